@@ -1,0 +1,42 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Content.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) {
+  Content::SetFolder(options.ContentFolder);
+  Random::Seed(options.Seed);
+  if (options.VirtualClock) Time::SetDeviceClock(*options.VirtualClock);
+}
+
+Engine::~Engine() {
+  Scene::DestroyAll();
+  Tasks::EndAll();
+  detail::EndRun();
+}
+
+void Engine::Step(float seconds) {
+  Time::BeginFrame(seconds);
+
+  // The player first, so that all that follows answers in the same frame.
+
+  // Game logic.
+  Tasks::Step();
+  Scene::StepComponents();
+
+  // Tweens, then animators.
+
+  // Bodies move, and then their contacts are told.
+
+  // Nothing runs now that could still hold a destroyed node.
+  Scene::FreeDestroyed();
+
+  // What the player sees and hears.
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/base/Fields.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+void Fields::Add(std::string_view name, void* value, const Kind& kind, Refers refers) {
+  if (fields_.empty()) fields_.reserve(16);
+  fields_.push_back({name, value, &kind, refers});
+}
+
+void Fields::Read(const FieldSource& object) const {
+  for (size_t i = 0, count = object.MemberCount(); i < count; ++i) {
+    const FieldSource member = object.Member(i);
+    auto field = std::ranges::find(fields_, member.Key(), &Field::Name);
+    if (field == fields_.end() && object.IsLenient())
+      field = std::ranges::find_if(fields_, [&](const Field& f) { return SameLetters(f.Name, member.Key()); });
+    if (field != fields_.end())
+      field->Is->Read(member, field->Value);
+    else if (!object.IsLenient())
+      member.Fail("unknown field");
+  }
+}
+
+void Fields::Write(FieldSink object) const {
+  for (const Field& field : fields_) field.Is->Write(object.Member(field.Name), field.Value);
+}
+
+void Fields::CopyFrom(const Fields& source) const {
+  for (size_t i = 0; i < fields_.size(); ++i) fields_[i].Is->Copy(source.fields_[i].Value, fields_[i].Value);
+}
+
+int detail::ReadEnum(const FieldSource& in, EnumTable names) {
+  if (!in.IsText()) return in.Get<int>();
+  const auto name = in.Get<std::string>();
+  for (const EnumEntry& entry : names)
+    if (SameLetters(entry.Name, name)) return entry.Value;
+  in.Fail("unknown value \"" + name + "\"");
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+
+// A fresh engine on the virtual clock, with the shipped content and an empty data folder.
+// The test fails on any logged error that it does not take.
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  void Step(int frames = 1, float seconds = kFrame);
+  void StepSeconds(float seconds);
+
+  // Clones a template given as JSON text into the scene; null when it is faulty.
+  engine::Node* Make(const std::string& json);
+
+  // The errors logged since the last call.
+  std::vector<std::string> TakeErrors();
+
+  engine::EngineOptions options_;
+  std::optional<engine::Engine> engine_;
+
+ private:
+  std::vector<std::string> errors_;
+  int made_ = 0;
+};

@@ -3,12 +3,21 @@
 #include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
 
 Engine::Engine(const EngineOptions& options) {
+  try {
+    PerRun<PreferenceStore>().Open(options.DataFolder);
+  } catch (...) {
+    detail::EndRun();  // No destructor follows a constructor that throws.
+    throw;
+  }
+  Application::Start();
   Content::SetFolder(options.ContentFolder);
   Random::Seed(options.Seed);
   if (options.VirtualClock) Time::SetDeviceClock(*options.VirtualClock);
@@ -24,6 +33,7 @@ void Engine::Step(float seconds) {
   Time::BeginFrame(seconds);
 
   // The player first, so that all that follows answers in the same frame.
+  Application::BeginFrame();
 
   // Game logic.
   Tasks::Step();

@@ -19,6 +19,7 @@ struct EngineOptions {
 // One run of the engine. There is one at a time; everything of the run goes when it does.
 class Engine {
  public:
+  // Throws std::runtime_error when another process is using the data folder.
   explicit Engine(const EngineOptions& options);
   Engine(const Engine&) = delete;
   ~Engine();

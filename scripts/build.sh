@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Usage: build.sh PRESET [TARGET...]. Builds into build/PRESET; every target when none is named.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+preset=$1
+shift
+
+# A build folder made for another checkout (the project was moved or copied) would build that checkout's sources.
+cache=build/$preset/CMakeCache.txt
+if [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef . ]]; then
+  rm -rf "build/$preset"
+fi
+
+[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+cmake --build "build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"

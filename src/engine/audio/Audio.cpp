@@ -1,0 +1,22 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioState.h"
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+
+namespace engine {
+
+bool Audio::OpenDevice() {
+  AudioState& audio = PerRun<AudioState>();
+  if (!audio.Device.Open()) {
+    Log::Info(std::string{"No sound device: "} + SDL_GetError());
+    return false;
+  }
+  for (const std::string& path : Content::List("", ".ogg")) {
+    if (const AudioClip* clip = audio.Clips.Find(path)) audio.Device.Prepare(*clip);
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBytesPerFrame = 4;  // Two channels of 16 bits.
+constexpr int kBufferFrames = 1024;
+constexpr double kLongestDecodedClip = 8;
+constexpr int kMostVoicesOfOneClip = 4;
+constexpr Uint64 kShortestRepeatMs = 30;  // Copies that start together only add up to a louder, clipped one.
+constexpr int kResumeFadeMs = 150;
+
+SDL_RWops* Reader(const AudioClip& clip) {
+  return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
+}
+
+void ReportUndecodable(const AudioClip& clip) { Log::Error(clip.Path + " can't be decoded: " + Mix_GetError()); }
+
+}  // namespace
+
+Mixer::~Mixer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  stream_.reset();
+  decoded_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+bool Mixer::Open() {
+  subsystem_.emplace(SDL_INIT_AUDIO);
+  open_ = *subsystem_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+  if (open_) Mix_AllocateChannels(kChannelCount);
+  return open_;
+}
+
+void Mixer::Prepare(const AudioClip& clip) {
+  if (open_ && clip.Length <= kLongestDecodedClip) Decoded(clip);
+}
+
+int Mixer::Start(const AudioClip& clip, double position, bool loop, float volume) {
+  if (!open_) return 0;
+  const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+  return loop || clip.Length > kLongestDecodedClip ? StartStream(clip, position, loop, level)
+                                                   : StartDecoded(clip, position, level);
+}
+
+void Mixer::Stop(int voice) {
+  if (voice == 0) return;
+  if (voice == streamVoice_) Mix_HaltMusic();
+  for (int index = 0; index < kChannelCount; ++index) {
+    if (channels_[index].Voice == voice) Mix_HaltChannel(index);
+  }
+}
+
+const Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {
+  const auto [entry, added] = decoded_.try_emplace(&clip, nullptr, &Mix_FreeChunk);
+  if (added) {
+    entry->second.reset(Mix_LoadWAV_RW(Reader(clip), 1));
+    if (!entry->second) ReportUndecodable(clip);
+  }
+  return entry->second.get();
+}
+
+// A free channel; but a clip that already has its share replaces its own oldest copy, so it can't drown the others.
+std::optional<int> Mixer::ChooseChannel(const AudioClip& clip) const {
+  std::optional<int> free, oldest, oldestCopy;
+  const auto keepOlder = [this](std::optional<int>& kept, int index) {
+    if (!kept || channels_[index].Voice < channels_[*kept].Voice) kept = index;
+  };
+  int copies = 0;
+  for (int index = 0; index < kChannelCount; ++index) {
+    if (!Mix_Playing(index)) {
+      free = index;
+      continue;
+    }
+    keepOlder(oldest, index);
+    if (channels_[index].Clip != &clip) continue;
+    if (SDL_GetTicks64() - channels_[index].StartedAt < kShortestRepeatMs) return std::nullopt;
+    keepOlder(oldestCopy, index);
+    ++copies;
+  }
+  if (copies >= kMostVoicesOfOneClip) return oldestCopy;
+  return free ? free : oldest;
+}
+
+int Mixer::StartDecoded(const AudioClip& clip, double position, int volume) {
+  const Mix_Chunk* samples = Decoded(clip);
+  const Uint32 skipped = static_cast<Uint32>(position * kSampleRate) * kBytesPerFrame;
+  const std::optional<int> index = ChooseChannel(clip);
+  if (!samples || skipped >= samples->alen || !index) return 0;
+
+  Mix_HaltChannel(*index);
+  Channel& channel = channels_[*index];
+  channel = {++lastVoice_, &clip, SDL_GetTicks64(),
+             Mix_Chunk{0, samples->abuf + skipped, samples->alen - skipped, static_cast<Uint8>(volume)}};
+  Mix_PlayChannel(*index, &channel.Samples, 0);
+  return channel.Voice;
+}
+
+int Mixer::StartStream(const AudioClip& clip, double position, bool loop, int volume) {
+  Mix_HaltMusic();
+  stream_.reset(Mix_LoadMUSType_RW(Reader(clip), MUS_OGG, 1));
+  Mix_VolumeMusic(volume);
+  if (!stream_ || Mix_FadeInMusicPos(stream_.get(), loop ? -1 : 0, position > 0 ? kResumeFadeMs : 0, position) != 0) {
+    ReportUndecodable(clip);
+    return streamVoice_ = 0;
+  }
+  return streamVoice_ = ++lastVoice_;
+}
+
+}  // namespace engine

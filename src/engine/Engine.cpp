@@ -7,6 +7,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/Tween.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void Engine::Step(float seconds) {
   Scene::StepComponents();
 
   // Tweens, then animators.
+  Tweens::Step();
 
   // Bodies move, and then their contacts are told.
 

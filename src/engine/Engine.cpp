@@ -3,6 +3,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,7 @@ void Engine::Step(float seconds) {
   Tweens::Step();
 
   // Bodies move, and then their contacts are told.
+  Physics::Step(Time::Delta());
 
   // Nothing runs now that could still hold a destroyed node.
   Scene::FreeDestroyed();

@@ -1,0 +1,115 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/base/PerRun.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 4096;
+constexpr int kColumnWidth = 8;
+// Backdrops get a page each; they would only crowd out the small things that need to share one.
+constexpr int kLargestSharedArea = 512 * 512;
+// At scale 1. Past it, the atlas starts again with whatever is still being drawn.
+constexpr float kPixelBudget = 20e6f;
+
+// Sprites may outlive a run, so no two atlases ever share a generation.
+std::uint64_t NextGeneration() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+Atlas& Atlas::Get() { return PerRun<Atlas>(); }
+
+Atlas::Atlas() : generation_(NextGeneration()) {}
+
+AtlasRegion Atlas::Add(const Bitmap& picture) {
+  if (picture.Pixels.empty()) return {};
+  // Repeating the edge keeps tiles that lie side by side free of seams.
+  Bitmap padded{picture.Width + 2, picture.Height + 2};
+  for (int y = 0; y < padded.Height; ++y) {
+    const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.Height - 1));
+    std::copy_n(row, picture.Width, &padded.At(1, y));
+    padded.At(0, y) = row[0];
+    padded.At(picture.Width + 1, y) = row[picture.Width - 1];
+  }
+  return Place(padded);
+}
+
+AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8_t> coverage) {
+  if (width <= 0 || height <= 0) return {};
+  Bitmap padded{width + 2, height + 2};
+  for (int y = 0; y < height; ++y) {
+    std::ranges::transform(coverage.subspan(static_cast<std::size_t>(y) * width, width), &padded.At(1, y + 1),
+                           [](std::uint8_t c) {
+                             return Pixel{c, c, c, c};
+                           });
+  }
+  return Place(padded);
+}
+
+const AtlasRegion& Atlas::White() {
+  if (!white_.Page) white_ = Add(Bitmap{2, 2, {255, 255, 255, 255}});
+  return white_;
+}
+
+const AtlasRegion& Atlas::Band() {
+  if (band_.Page) return band_;
+  Bitmap band{2, 14, {255, 255, 255, 255}};
+  for (int x = 0; x < band.Width; ++x) band.At(x, 0) = band.At(x, band.Height - 1) = {};
+  return band_ = Add(band);
+}
+
+void Atlas::Prepare(float scale) {
+  const bool overgrown = static_cast<float>(pixelsUsed_) > kPixelBudget * std::max(1.0f, scale * scale);
+  if (scale == scale_ && !overgrown) return;
+  *this = Atlas{};
+  scale_ = scale;
+}
+
+AtlasRegion Atlas::Place(const Bitmap& padded) {
+  const auto [page, area] = Reserve(padded.Width, padded.Height);
+  Bitmap& image = page->Image;
+  image.Height = std::max(image.Height, area.Y + area.Height);
+  image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
+  image.Paste(padded, area.X, area.Y);
+  page->Changed.push_back(area);
+  pixelsUsed_ += padded.Pixels.size();
+  return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
+}
+
+AtlasRegion Atlas::Reserve(int width, int height) {
+  const auto addPage = [this](int pageWidth, int pageHeight) {
+    AtlasPage* page = pages_.emplace_back(std::make_shared<AtlasPage>()).get();
+    page->Width = page->Image.Width = pageWidth;
+    page->Height = pageHeight;
+    // Untouched rows cost no memory, and the page never has to be moved.
+    page->Image.Pixels.reserve(static_cast<std::size_t>(pageWidth) * pageHeight);
+    return page;
+  };
+  if (static_cast<float>(width * height) > kLargestSharedArea * scale_ * scale_ ||
+      std::max(width, height) > kPageSide) {
+    return {addPage(width, height), {0, 0, width, height}};
+  }
+
+  const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+  int column = 0;
+  int top = kPageSide;
+  for (int first = 0; first + columns <= std::ssize(skyline_); ++first) {
+    if (skyline_[first] >= top) continue;
+    const int level = *std::max_element(&skyline_[first], &skyline_[first] + columns);
+    if (level < top) std::tie(column, top) = std::pair{first, level};
+  }
+  if (top + height > kPageSide) {
+    shared_ = addPage(kPageSide, kPageSide);
+    skyline_.assign(kPageSide / kColumnWidth, 0);
+    column = top = 0;
+  }
+  std::fill_n(&skyline_[column], columns, top + height);
+  return {shared_, {column * kColumnWidth, top, width, height}};
+}
+
+}  // namespace engine

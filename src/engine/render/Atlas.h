@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+// One texture. Its pixels stay in memory, where the software rasteriser reads them and the window copies them from.
+struct AtlasPage : std::enable_shared_from_this<AtlasPage> {
+  int Width = 0;
+  int Height = 0;
+  bool Smooth = true;              // False for point filtering.
+  Bitmap Image;                    // The rows in use so far.
+  std::vector<PixelRect> Changed;  // What the window has yet to copy.
+};
+
+// A picture's place on a page. Good until the atlas's generation changes.
+struct AtlasRegion {
+  AtlasPage* Page = nullptr;
+  PixelRect Area;
+};
+
+// Packs rasterised sprites and glyphs on to shared pages, so that they are drawn in few batches.
+class Atlas {
+ public:
+  static Atlas& Get();
+  Atlas();
+
+  // Pixels to a canvas unit: the scale to rasterise at.
+  float Scale() const { return scale_; }
+  // Changes, between frames only, when the atlas is emptied: every region has to be added again.
+  std::uint64_t Generation() const { return generation_; }
+
+  // An empty picture gives a region without a page, which draws nothing.
+  AtlasRegion Add(const Bitmap& picture);
+  // Adds a white shape, such as a glyph, from its coverage: `width` bytes to a row, rows from the top.
+  AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
+  // Plain white, for untextured shapes.
+  const AtlasRegion& White();
+  // White that fades out at its top and foot, which smooths the sides of a line.
+  const AtlasRegion& Band();
+
+  // Empties the atlas when the scale differs, or when it has grown too large. Called before each frame is drawn.
+  void Prepare(float scale);
+
+ private:
+  // Keeps the ring of pixels round `padded` out of the region, for the filter to read.
+  AtlasRegion Place(const Bitmap& padded);
+  AtlasRegion Reserve(int width, int height);
+
+  float scale_ = 1;
+  std::uint64_t generation_;
+  std::vector<std::shared_ptr<AtlasPage>> pages_;
+  AtlasPage* shared_ = nullptr;  // The page being filled.
+  std::vector<int> skyline_;     // How far down each of its columns is used.
+  std::size_t pixelsUsed_ = 0;
+  AtlasRegion white_;
+  AtlasRegion band_;
+};
+
+}  // namespace engine

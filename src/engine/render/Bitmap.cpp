@@ -1,0 +1,52 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : Width(std::max(width, 0)), Height(std::max(height, 0)), Pixels(static_cast<std::size_t>(Width) * Height, fill) {}
+
+PixelRect Bitmap::InkBounds() const {
+  int left = Width, right = 0, top = Height, bottom = 0;
+  for (int y = 0; y < Height; ++y) {
+    const Pixel* row = Pixels.data() + static_cast<std::size_t>(y) * Width;
+    int first = 0, end = Width;
+    while (first < end && row[first].a == 0) ++first;
+    while (first < end && row[end - 1].a == 0) --end;
+    if (first == end) continue;
+    left = std::min(left, first);
+    right = std::max(right, end);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::Crop(PixelRect area) const {
+  Bitmap cropped{area.Width, area.Height};
+  for (int y = 0; y < area.Height; ++y) std::copy_n(&At(area.X, area.Y + y), area.Width, &cropped.At(0, y));
+  return cropped;
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+  for (int row = 0; row < source.Height; ++row) std::copy_n(&source.At(0, row), source.Width, &At(x, y + row));
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
+                                         Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface};
+  if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+  Log::Error("{}: can't write the picture: {}", file.string(), SDL_GetError());
+  return false;
+}
+
+}  // namespace engine

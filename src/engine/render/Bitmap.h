@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+// Colours are premultiplied by alpha throughout drawing: filtering then leaves no dark fringes, and a colour with no
+// alpha adds light, so that glows share a batch with everything else.
+struct Pixel {
+  std::uint8_t r, g, b, a;
+  bool operator==(const Pixel&) const = default;
+};
+
+// The product of two channels, 255 standing for 1.
+constexpr std::uint8_t Times(unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+// A rectangle of pixels, rows from the top.
+struct PixelRect {
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+};
+
+// A picture in memory, rows from the top.
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+
+  // The smallest rectangle that holds every pixel that isn't clear.
+  PixelRect InkBounds() const;
+  Bitmap Crop(PixelRect area) const;
+  void Paste(const Bitmap& source, int x, int y);
+  // Logs an error and answers false when the file can't be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<Pixel> Pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Node;
+
+// Draws the scene: the world through the main camera, then the overlays. Engine::Step doesn't draw; a window calls
+// Draw for each frame that it shows, and a run without one calls it only when it wants batches or a picture.
+class Screen {
+ public:
+  // In pixels; 720 x 1280 at first. Art is rasterised again once the size has stopped changing.
+  static void SetSize(int width, int height);
+
+  // Builds this frame's batches, one for each draw call. They are good until the next Draw.
+  static const DrawList& Draw();
+  // The frame as a window would show it, rasterised in software.
+  static Bitmap Capture();
+
+  // Rasterises the art of a subtree or a template, inactive nodes too, so that its first use doesn't stall. Does
+  // nothing in a run that has never drawn or been given a size.
+  static void Prewarm(const Node& node);
+  static void Prewarm(std::string_view templatePath);
+};
+
+}  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointers.h"
 
 namespace engine {
 
@@ -36,6 +39,7 @@ void Engine::Step(float seconds) {
 
   // The player first, so that all that follows answers in the same frame.
   Application::BeginFrame();
+  Pointers::Step();
 
   // Game logic.
   Tasks::Step();
@@ -43,6 +47,7 @@ void Engine::Step(float seconds) {
 
   // Tweens, then animators.
   Tweens::Step();
+  Animator::StepAll();
 
   // Bodies move, and then their contacts are told.
   Physics::Step(Time::Delta());
@@ -51,6 +56,7 @@ void Engine::Step(float seconds) {
   Scene::FreeDestroyed();
 
   // What the player sees and hears.
+  Canvas::LayOutAll();
 }
 
 }  // namespace engine

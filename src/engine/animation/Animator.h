@@ -58,7 +58,7 @@ class Animator final : public Component {
   void TakeTransition();
   void Step();
   void SendEvents(float from, float to);
-  void Pose();
+  void Pose(bool seen);
 
   std::vector<float> values_;
   std::unique_ptr<Poser> poser_;

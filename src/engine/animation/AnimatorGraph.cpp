@@ -40,7 +40,9 @@ const AnimatorGraph& AnimatorGraph::Load(const std::string& path) {
   std::vector<std::string> chain;
   const Json whole = Expand(path, chain);
   const std::string file = path + ".json";
-  return loaded.emplace(path, ReadGraph(FieldSource(whole, file))).first->second;
+  AnimatorGraph graph = ReadGraph(FieldSource(whole, file));
+  graph.File = file;
+  return loaded.emplace(path, std::move(graph)).first->second;
 }
 
 std::optional<size_t> AnimatorGraph::FindParameter(NameHash name) const {

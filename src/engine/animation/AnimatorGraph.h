@@ -51,6 +51,7 @@ struct AnimatorGraph {
 
   std::optional<size_t> FindParameter(NameHash name) const;
 
+  std::string File;  // for messages
   std::vector<Parameter> Parameters;
   std::vector<State> States;
   size_t Default = 0;

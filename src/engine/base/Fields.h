@@ -127,8 +127,9 @@ void WriteField([[maybe_unused]] FieldSink out, [[maybe_unused]] const T& value)
     for (const auto& element : value) WriteField(out.Append(), element);
   } else if constexpr (detail::Described<T>) {
     Fields::Of(value).Write(out);
-  } else if constexpr (requires { static_cast<void (FieldSink::*)(T) const>(&FieldSink::Write); } ||
-                       std::same_as<T, std::string>) {
+  } else if constexpr (std::convertible_to<const T&, std::string_view>) {
+    out.Write(std::string(static_cast<std::string_view>(value)));
+  } else if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, DateTime>) {
     out.Write(value);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Window.h"
+
 namespace engine {
 
 void PointerTracker::Handle(const SDL_Event& event) {
@@ -30,18 +32,18 @@ void PointerTracker::Handle(const SDL_Event& event) {
 void PointerTracker::TrackFinger(PointerPhase phase, const SDL_TouchFingerEvent& finger) {
   if (finger.touchId == SDL_MOUSE_TOUCHID) return;
   const bool posted = finger.touchId == kVirtualDevice;
-  const Vec2 position = posted || !Mapping ? Vec2{finger.x, finger.y} : Mapping->Finger(finger.x, finger.y);
-  Track(phase, {finger.touchId, finger.fingerId}, position);
+  const Vec2 at{finger.x, finger.y};
+  Track(phase, {finger.touchId, finger.fingerId}, posted ? at : Window::ToCanvas(at * Window::Size()));
 }
 
 void PointerTracker::TrackMouse(PointerPhase phase, Uint32 mouse, int x, int y) {
-  if (Mapping && mouse != SDL_TOUCH_MOUSEID) Track(phase, {SDL_MOUSE_TOUCHID, 0}, Mapping->Mouse(x, y));
+  if (mouse != SDL_TOUCH_MOUSEID) Track(phase, {SDL_MOUSE_TOUCHID, 0}, Window::ToCanvas({x, y}));
 }
 
 void PointerTracker::TrackWheel(const SDL_MouseWheelEvent& wheel) {
   const bool posted = wheel.which == static_cast<Uint32>(kVirtualDevice);
-  const Vec2 at = posted || !Mapping ? Vec2{wheel.mouseX, wheel.mouseY} : Mapping->Mouse(wheel.mouseX, wheel.mouseY);
-  nextWheels_.push_back({at, {wheel.preciseX, wheel.preciseY}});
+  const Vec2 at{wheel.mouseX, wheel.mouseY};
+  nextWheels_.push_back({posted ? at : Window::ToCanvas(at), {wheel.preciseX, wheel.preciseY}});
 }
 
 void PointerTracker::Track(PointerPhase phase, Source source, Vec2 position) {

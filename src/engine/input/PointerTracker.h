@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,20 +10,12 @@
 
 namespace engine {
 
-// From the coordinates of a window's events to the canvas.
-struct CanvasMapping {
-  std::function<Vec2(int x, int y)> Mouse;
-  std::function<Vec2(float x, float y)> Finger;
-};
-
 // The device number of posted fingers and wheel turns. They come in canvas units, since there may be no window.
 inline constexpr int kVirtualDevice = -1000;
 
 // Turns touches and the mouse into pointer events.
 class PointerTracker {
  public:
-  std::optional<CanvasMapping> Mapping;  // None without a window.
-
   void Handle(const SDL_Event& event);
   void CancelAll();
   // What was handled since the last call becomes the frame's events.

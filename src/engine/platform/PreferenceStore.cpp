@@ -39,13 +39,19 @@ std::optional<PreferenceStore::Values> Read(const fs::path& file) {
   return values;
 }
 
-// Moves the file to a name that nothing has yet, and returns where the file is afterwards.
-fs::path SetAside(const fs::path& file, std::error_code& error) {
+fs::path UnusedNameBeside(const fs::path& file) {
+  std::error_code error;
   fs::path aside;
   int number = 0;
   do {
     aside = fmt::format("{}.damaged-{}", file.string(), ++number);
   } while (fs::exists(aside, error));
+  return aside;
+}
+
+// Returns where the file is afterwards.
+fs::path SetAside(const fs::path& file, std::error_code& error) {
+  const fs::path aside = UnusedNameBeside(file);
   fs::rename(file, aside, error);
   return error ? file : aside;
 }
@@ -127,6 +133,13 @@ std::error_code PreferenceStore::Flush() {
   error = ReplaceDurably(File(), PreviousFile(), text);
   changed_ = static_cast<bool>(error);
   return error;
+}
+
+void PreferenceStore::KeepDamagedCopy() const {
+  if (folder_.empty()) return;
+  std::error_code error;
+  fs::copy_file(File(), UnusedNameBeside(File()), error);
+  if (error) Log::Error("No copy of {} could be kept: {}", File().string(), error.message());
 }
 
 fs::path PreferenceStore::File() const { return folder_.empty() ? folder_ : folder_ / "preferences.json"; }

@@ -25,6 +25,7 @@ class PreferenceStore {
   void Set(std::string_view key, Value value);
   void Clear();
   std::error_code Flush();
+  void KeepDamagedCopy() const;
 
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path File() const;

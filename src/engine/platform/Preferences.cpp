@@ -44,6 +44,8 @@ void Preferences::SetDefaultInt(std::string_view key, int value) {
 
 std::error_code Preferences::Flush() { return Store().Flush(); }
 
+void Preferences::KeepDamagedCopy() { Store().KeepDamagedCopy(); }
+
 std::filesystem::path Preferences::Folder() { return Store().Folder(); }
 
 std::filesystem::path Preferences::File() { return Store().File(); }

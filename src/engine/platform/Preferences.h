@@ -26,6 +26,9 @@ class Preferences {
   // Atomic and durable. After a failure the file is as it was and the changes are still in memory.
   [[nodiscard]] static std::error_code Flush();
 
+  // Keeps a copy of the file as it is on disk, for a caller that found one of its values damaged.
+  static void KeepDamagedCopy();
+
   // Both empty when the engine runs without a data folder; the store then lives in memory only.
   static std::filesystem::path Folder();
   static std::filesystem::path File();

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/SdlSubsystem.h"
 #include "engine/render/Box.h"
 #include "engine/render/Screen.h"
 
@@ -21,13 +22,7 @@ constexpr int kUsualRefreshRate = 60;
 const Vec2 kCanvas{kCanvasWidth, kCanvasHeight};
 
 struct WindowState {
-  ~WindowState() {
-    Output.reset();
-    Native.reset();
-    if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  bool VideoStarted = false;
+  std::optional<SdlSubsystem> Video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Native{nullptr, SDL_DestroyWindow};
   std::optional<Display> Output;  // None under a driver that shows nothing.
 };
@@ -59,8 +54,7 @@ SDL_Point FitScreen(const WindowState& state) {
 
 void OpenOrThrow(WindowState& state, const std::string& title, SDL_Point size) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  state.VideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (!state.VideoStarted) throw std::runtime_error(SDL_GetError());
+  if (!state.Video.emplace(SDL_INIT_VIDEO)) throw std::runtime_error(SDL_GetError());
   // SDL falls back on these by itself, and the game would then run where nobody can see it.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool unseen = driver == "dummy" || driver == "offscreen";

@@ -44,7 +44,8 @@ Transform Camera::View() const {
 void Camera::DrawTextures(Painter& painter) {
   for (Camera* camera : PerRun<LiveCameras>()) {
     if (camera->TextureSize <= 0) continue;
-    painter.Begin(camera->TextureSize, camera->TextureSize, camera->ScreenSize(), camera->Background, 1);
+    painter.Begin(camera->TextureSize, camera->TextureSize, camera->ScreenSize(), camera->Background,
+                  kUnlimitedAllowance);
     WorldPass::Get().Draw(painter, *camera);
     camera->texture_ = painter.List().Rasterise();
   }

@@ -1,12 +1,18 @@
 #include "engine/render/Figure.h"
 
 #include "engine/base/Fields.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
 void Figure::Describe(Fields& f) {
   Renderer::Describe(f);
   f("Sprite", Sprite);
+}
+
+void Figure::Prewarm() const {
+  const Vec3 scale = GetNode()->LocalScale();
+  Sprite.Prewarm(std::max(std::abs(scale.x), std::abs(scale.y)));
 }
 
 PartPose& Figure::Pose(int part) {

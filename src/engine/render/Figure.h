@@ -14,7 +14,7 @@ class Figure : public Renderer {
   engine::Sprite Sprite;  // May be changed at any time; another sprite starts at rest.
 
   void Describe(Fields& f) override;
-  void Prewarm() const override { Sprite.Prewarm(); }
+  void Prewarm() const override;
 
   // The pose of a part, by its index from Sprite.FindPart. For a part that the sprite lacks, a pose that isn't drawn.
   PartPose& Pose(int part);

@@ -48,8 +48,8 @@ class Painter {
     Color Tint;
   };
 
-  // Starts a picture of that many pixels, which shows a canvas of that many units. At most `allowance` sprites are
-  // rasterised again, at a better size, for it.
+  // Starts a picture of that many pixels, which shows a canvas of that many units. About `allowance` pixels of new art
+  // are rasterised on the spot for it; the rest is blurred until the rasteriser's thread has it.
   void Begin(int width, int height, Vec2 canvas, Color background, int allowance);
   const DrawList& List() const { return list_; }
 
@@ -91,7 +91,7 @@ class Painter {
   struct Coat {
     Color Tint;
     bool Additive = false;
-    bool Silhouette = false;
+    Color Cover{0, 0, 0, 0};  // Laid flat over each part in turn, so that it doesn't thicken where parts overlap.
   };
 
   template <class Paint>

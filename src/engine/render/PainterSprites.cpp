@@ -15,6 +15,8 @@ constexpr int kRippleSteps = 10;
 constexpr float kRippleHeight = 3;
 constexpr float kRippleSpeed = 4;
 
+Color Faded(Color color, float alpha) { return {color.R, color.G, color.B, color.A * alpha}; }
+
 // Takes one box on to another.
 Transform Mapping(const Box& from, const Box& to) {
   const Vec2 scale = to.Size() / from.Size();
@@ -38,8 +40,7 @@ void Painter::ApplyMaterial(const Material& material, const Box& box, Color colo
     case DrawMode::Additive:
       return paint(Coat{color * material.Color, material.Mode == DrawMode::Additive});
     case DrawMode::Flash:
-      paint(Coat{color});
-      return paint(Coat{material.Color * Color{1, 1, 1, color.A}, false, true});
+      return paint(Coat{color, false, Faded(material.Color, color.A)});
     case DrawMode::Fill:
     case DrawMode::FillUp:
       return ApplyFill(material, box, color, paint);
@@ -70,7 +71,7 @@ void Painter::ApplyFill(const Material& material, const Box& box, Color color, P
       const Scope stripe(*this);
       KeepLeftOf({x + 1, box.Min.y + 1}, {x, box.Min.y});
       KeepLeftOf({x + kStripePitch / 2, box.Min.y}, {x + kStripePitch / 2 + 1, box.Min.y + 1});
-      paint(Coat{material.Color * Color{1, 1, 1, color.A}, false, true});
+      paint(Coat{Faded(color, 0), false, Faded(material.Color, color.A)});
     }
   };
   if (material.Mode == DrawMode::Fill || progress == 1) return paintBand({box.Min.x, box.Max.y}, {level.x, box.Max.y});
@@ -92,8 +93,10 @@ void Painter::DrawStretched(const Sprite& sprite, const Box& box, Color color, c
                             std::span<const PartPose> poses) {
   if (box.IsEmpty() || color.A * state_.Alpha <= 0) return;
   ApplyMaterial(material, box, color, [&](const Coat& coat) {
-    if (!sprite)
-      return AddQuad(Atlas::Get().White(), kUnitBox, state_.ToPixels, box, Premultiply(coat.Tint, coat.Additive));
+    if (!sprite) {
+      AddQuad(Atlas::Get().White(), kUnitBox, state_.ToPixels, box, Premultiply(coat.Tint, coat.Additive));
+      return FillRect(box, coat.Cover);
+    }
     if (sprite.Borders() != Slice{}) return PaintSliced(*sprite.art_, box, coat);
     const Scope scope(*this);
     Concat(Mapping(sprite.Bounds(), box));
@@ -140,8 +143,11 @@ void Painter::PaintParts(SpriteArt& art, std::span<const PartPose> poses, const 
   for (std::size_t i = 0; i < images.size(); ++i) {
     const auto& [toPixels, alpha] = posed_[i];
     if (alpha <= 0) continue;
-    AddQuad(coat.Silhouette ? images[i].Silhouette() : images[i].Region, kUnitBox, toPixels, images[i].Bounds,
-            alpha == 1 ? tint : Premultiply(coat.Tint * Color{1, 1, 1, alpha}, coat.Additive));
+    SpriteArt::Image& image = images[i];
+    AddQuad(image.Region, kUnitBox, toPixels, image.Bounds,
+            alpha == 1 ? tint : Premultiply(Faded(coat.Tint, alpha), coat.Additive));
+    if (coat.Cover.A > 0)
+      AddQuad(image.Silhouette(), kUnitBox, toPixels, image.Bounds, Premultiply(Faded(coat.Cover, alpha), false));
   }
 }
 
@@ -150,8 +156,10 @@ void Painter::PaintCutout(SpriteArt& art, const Box& source, const Box& box, con
   const Box inked = source.Intersect(image.Bounds);
   if (inked.IsEmpty()) return;
   const Transform toPart = Mapping(image.Bounds, kUnitBox), toBox = Mapping(source, box);
-  AddQuad(coat.Silhouette ? image.Silhouette() : image.Region, {toPart.Apply(inked.Min), toPart.Apply(inked.Max)},
-          state_.ToPixels, {toBox.Apply(inked.Min), toBox.Apply(inked.Max)}, Premultiply(coat.Tint, coat.Additive));
+  const Box part{toPart.Apply(inked.Min), toPart.Apply(inked.Max)},
+      place{toBox.Apply(inked.Min), toBox.Apply(inked.Max)};
+  AddQuad(image.Region, part, state_.ToPixels, place, Premultiply(coat.Tint, coat.Additive));
+  if (coat.Cover.A > 0) AddQuad(image.Silhouette(), part, state_.ToPixels, place, Premultiply(coat.Cover, false));
 }
 
 void Painter::PaintSliced(SpriteArt& art, const Box& box, const Coat& coat) {

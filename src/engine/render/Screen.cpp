@@ -1,11 +1,10 @@
 #include "engine/render/Screen.h"
 
-#include <limits>
-
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/WorldPass.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -15,12 +14,13 @@ namespace {
 
 // While a window's edge is being dragged, the old pictures are stretched.
 constexpr int kFramesToSettle = 10;
+// A few figures, and a few milliseconds.
+constexpr int kPixelsPerFrame = 40'000;
 
 struct ScreenState {
   int Width = static_cast<int>(kCanvasWidth);
   int Height = static_cast<int>(kCanvasHeight);
   int Unsettled = 0;
-  bool InUse = false;
   engine::Painter Painter;
 
   float Scale() const { return static_cast<float>(Height) / kCanvasHeight; }
@@ -28,7 +28,7 @@ struct ScreenState {
 
 const DrawList& DrawFrame(int allowance) {
   ScreenState& screen = PerRun<ScreenState>();
-  screen.InUse = true;
+  Rasteriser::Get().Start();
   if (screen.Unsettled > 0) --screen.Unsettled;
   Atlas::Get().Prepare(screen.Unsettled > 0 ? Atlas::Get().Scale() : screen.Scale());
 
@@ -48,21 +48,23 @@ void Screen::SetSize(int width, int height) {
   ScreenState& screen = PerRun<ScreenState>();
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (screen.InUse && height != screen.Height) screen.Unsettled = kFramesToSettle;
+  const bool inUse = Rasteriser::Get().IsStarted();
+  if (inUse && height != screen.Height) screen.Unsettled = kFramesToSettle;
   screen.Width = width;
   screen.Height = height;
-  if (!std::exchange(screen.InUse, true)) Atlas::Get().Prepare(screen.Scale());
+  if (!inUse) Atlas::Get().Prepare(screen.Scale());
+  Rasteriser::Get().Start();
 }
 
-const DrawList& Screen::Draw() { return DrawFrame(1); }
+const DrawList& Screen::Draw() { return DrawFrame(kPixelsPerFrame); }
 
 Bitmap Screen::Capture() {
   PerRun<ScreenState>().Unsettled = 0;
-  return DrawFrame(std::numeric_limits<int>::max()).Rasterise();
+  return DrawFrame(kUnlimitedAllowance).Rasterise();
 }
 
 void Screen::Prewarm(const Node& node) {
-  if (!PerRun<ScreenState>().InUse) return;
+  if (!Rasteriser::Get().IsStarted()) return;
   node.ForEachInChildren<Renderer>(Inactive::Include, [](const Renderer& renderer) { renderer.Prewarm(); });
 }
 

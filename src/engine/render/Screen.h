@@ -20,8 +20,9 @@ class Screen {
   // The frame as a window would show it, rasterised in software.
   static Bitmap Capture();
 
-  // Rasterises the art of a subtree or a template, inactive nodes too, so that its first use doesn't stall. Does
-  // nothing in a run that has never drawn or been given a size.
+  // Art is rasterised in the background from when it is loaded. This does it at once for a subtree or a template,
+  // inactive nodes too, so that it is sharp from its first frame. Does nothing in a run that has never drawn or been
+  // given a size.
   static void Prewarm(const Node& node);
   static void Prewarm(std::string_view templatePath);
 };

@@ -21,7 +21,9 @@ std::shared_ptr<SpriteArt> Load(std::string_view path) {
   const auto text = Content::Read(file);
   if (!text) throw ContentError(file + ": there is no such sprite");
   try {
-    return library.emplace(path, std::make_shared<SpriteArt>(std::string(path), SvgDocument(*text))).first->second;
+    const auto art = std::make_shared<SpriteArt>(std::string(path), SvgDocument(*text));
+    art->OrderAhead();
+    return library.emplace(path, art).first->second;
   } catch (const std::runtime_error& error) {
     throw ContentError(file + ": " + error.what());
   }
@@ -68,7 +70,7 @@ PartPose Sprite::RestPose(int part) const {
 }
 
 void Sprite::Prewarm(float scale) const {
-  int allowance = 1;
+  int allowance = kUnlimitedAllowance;
   if (art_) art_->Images(scale, allowance);
 }
 

@@ -15,6 +15,9 @@ struct Bitmap;
 // World units to one pixel of a sprite: the usual camera then shows art at the size it was drawn.
 inline constexpr float kWorldUnitsPerPixel = 0.009f;
 
+// An allowance of rasterising work under which nothing is put off.
+inline constexpr int kUnlimitedAllowance = -1;
+
 // How one part of a figure differs from its drawing. It turns and grows about its joint, and follows its parent.
 struct PartPose {
   Vec2 Offset{0};      // Sprite pixels, y up.

@@ -12,23 +12,6 @@ constexpr float kStretch = 1.15f;
 // No drawing is enlarged much beyond a screenful of pixels, or beyond what a texture can be.
 constexpr float kLargestArea = 1.1e6f;
 constexpr float kLargestSide = 8000;
-// Above this many pixels it pays to find a part's ink in a small picture first.
-constexpr int kProbedArea = 120 * 120;
-constexpr int kProbeShrink = 3;
-
-// The bounds of the ink and one clear pixel round it, which smooths the edge.
-PixelRect WithMargin(const Bitmap& picture) {
-  const PixelRect ink = picture.InkBounds();
-  if (ink.IsEmpty()) return {};
-  const int left = std::max(ink.X - 1, 0), top = std::max(ink.Y - 1, 0);
-  return {left, top, std::min(ink.X + ink.Width + 1, picture.Width) - left,
-          std::min(ink.Y + ink.Height + 1, picture.Height) - top};
-}
-
-Box Fractions(PixelRect area, int width, int height) {
-  const Vec2 whole(width, height);
-  return {Vec2(area.X, area.Y) / whole, Vec2(area.X + area.Width, area.Y + area.Height) / whole};
-}
 
 }  // namespace
 
@@ -39,7 +22,8 @@ const AtlasRegion& SpriteArt::Image::Silhouette() {
   return White = Atlas::Get().Add(picture);
 }
 
-SpriteArt::SpriteArt(std::string path, SvgDocument drawing) : Path(std::move(path)), drawing_(std::move(drawing)) {
+SpriteArt::SpriteArt(std::string path, SvgDocument drawing)
+    : Path(std::move(path)), drawing_(std::make_shared<const SvgDocument>(std::move(drawing))) {
   const Vec2 size{drawing_->Width, drawing_->Height};
   const Vec2 pivot = drawing_->Pivot.empty() ? size / 2.0f : Vec2{drawing_->Pivot[0], drawing_->Pivot[1]};
   Bounds = {{-pivot.x, pivot.y - size.y}, {size.x - pivot.x, pivot.y}};
@@ -48,7 +32,6 @@ SpriteArt::SpriteArt(std::string path, SvgDocument drawing) : Path(std::move(pat
     const Vec2 joint = piece.Pivot.empty() ? Vec2{0} : Vec2{piece.Pivot[0] - pivot.x, pivot.y - piece.Pivot[1]};
     Parts.push_back({piece.Id, joint, -1, piece.Hidden});
   }
-  inks_.resize(Parts.size());
   OrderParts();
 }
 
@@ -61,7 +44,7 @@ SpriteArt::SpriteArt(int side, Vec2 pivot)
   ownPage_->Smooth = false;
   ownPage_->Image = Bitmap{side, side};
   ownPage_->Changed = {{0, 0, side, side}};
-  sizes_[kDrawnSize] = {{Bounds, {ownPage_.get(), {0, 0, side, side}}}};
+  sizes_[kDrawnSize].Images = {{Bounds, {ownPage_.get(), {0, 0, side, side}}}};
 }
 
 void SpriteArt::OrderParts() {
@@ -94,51 +77,63 @@ int SpriteArt::SizeFor(float scale) const {
   return size;
 }
 
+float SpriteArt::PixelsPerUnit(int size) const {
+  return std::min(Atlas::Get().Scale() * static_cast<float>(1 << size) / (1 << kDrawnSize),
+                  kLargestSide / std::max(drawing_->Width, drawing_->Height));
+}
+
+void SpriteArt::DropOutdated() {
+  const std::uint64_t generation = Atlas::Get().Generation();
+  if (std::exchange(generation_, generation) == generation) return;
+  if (ownPage_) sizes_[kDrawnSize].Images[0].White = {};
+  if (drawing_) sizes_ = {};
+}
+
+void SpriteArt::OrderAhead() {
+  if (!Rasteriser::Get().IsStarted()) return;
+  DropOutdated();
+  sizes_[kDrawnSize].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(kDrawnSize), Rasteriser::Need::Later);
+}
+
 std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
-  const Atlas& atlas = Atlas::Get();
-  if (std::exchange(generation_, atlas.Generation()) != atlas.Generation()) {
-    if (ownPage_) sizes_[kDrawnSize][0].White = {};
-    if (drawing_) sizes_ = {};
-  }
-  if (ownPage_) return sizes_[kDrawnSize];
+  DropOutdated();
+  const int wanted = ownPage_ ? kDrawnSize : SizeFor(scale);
+  if (Has(wanted)) return sizes_[wanted].Images;
+  if (allowance == kUnlimitedAllowance) return Make(wanted);
 
-  int size = SizeFor(scale);
-  if (!sizes_[size].empty()) return sizes_[size];
-  const auto largest = std::find_if(sizes_.rbegin(), sizes_.rend(), [](const auto& made) { return !made.empty(); });
-  if (largest != sizes_.rend() && allowance <= 0) return *largest;
-  // What first appears small is usually popping up.
-  if (largest == sizes_.rend() && allowance <= 1) size = std::max(size, kDrawnSize);
-  --allowance;
-  const float pixelsPerUnit = std::min(atlas.Scale() * static_cast<float>(1 << size) / (1 << kDrawnSize),
-                                       kLargestSide / std::max(drawing_->Width, drawing_->Height));
-  for (int part = 0; part < std::ssize(Parts); ++part) sizes_[size].push_back(Rasterise(part, pixelsPerUnit));
-  return sizes_[size];
+  int standIn = kSizes - 1;
+  while (standIn >= 0 && !Has(standIn)) --standIn;
+  if (standIn < 0) {
+    const Vec2 pixels = Bounds.Size() * PixelsPerUnit(kDrawnSize);
+    const int cost = static_cast<int>(pixels.x * pixels.y);
+    standIn = cost <= allowance ? kDrawnSize : 0;
+    if (cost <= allowance) allowance -= cost;
+    Make(standIn);
+  }
+  if (standIn != wanted && !sizes_[wanted].Ordered.valid()) {
+    sizes_[wanted].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(wanted), Rasteriser::Need::Now);
+  }
+  return sizes_[standIn].Images;
 }
 
-SpriteArt::Image SpriteArt::Rasterise(int part, float pixelsPerUnit) {
-  const int width = std::max(1, static_cast<int>(std::lround(drawing_->Width * pixelsPerUnit)));
-  const int height = std::max(1, static_cast<int>(std::lround(drawing_->Height * pixelsPerUnit)));
-  const PixelRect window = FindWindow(part, width, height);
-  const Bitmap picture = drawing_->Rasterise(drawing_->Pieces[part], width, height, window);
-  const PixelRect ink = WithMargin(picture);
-  if (ink.IsEmpty()) return {};
-  const Box at = Fractions({window.X + ink.X, window.Y + ink.Y, ink.Width, ink.Height}, width, height);
-  const Vec2 size = Bounds.Size();
-  return {{Bounds.Min + Vec2{at.Min.x, 1 - at.Max.y} * size, Bounds.Min + Vec2{at.Max.x, 1 - at.Min.y} * size},
-          Atlas::Get().Add(picture.Crop(ink))};
+bool SpriteArt::Has(int size) {
+  auto& ordered = sizes_[size].Ordered;
+  if (ordered.valid() && ordered.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    Store(size, ordered.get());
+  return !sizes_[size].Images.empty();
 }
 
-PixelRect SpriteArt::FindWindow(int part, int width, int height) {
-  if (!inks_[part] && Parts.size() > 1 && width * height > kProbedArea) {
-    const PixelRect small{0, 0, width / kProbeShrink + 1, height / kProbeShrink + 1};
-    const PixelRect ink = WithMargin(drawing_->Rasterise(drawing_->Pieces[part], small.Width, small.Height, small));
-    if (!ink.IsEmpty()) inks_[part] = Fractions(ink, small.Width, small.Height);
+std::span<SpriteArt::Image> SpriteArt::Make(int size) {
+  sizes_[size].Ordered = {};
+  Store(size, Rasteriser::Rasterise(*drawing_, PixelsPerUnit(size)));
+  return sizes_[size].Images;
+}
+
+void SpriteArt::Store(int size, const Rasteriser::Pictures& pictures) {
+  for (const auto& [at, pixels] : pictures) {
+    sizes_[size].Images.push_back(
+        {{Bounds.Min + at.Min * Bounds.Size(), Bounds.Min + at.Max * Bounds.Size()}, Atlas::Get().Add(pixels)});
   }
-  const Box ink = inks_[part].value_or(kUnitBox);
-  const Vec2 from = ink.Min * Vec2(width, height), to = ink.Max * Vec2(width, height);
-  const int left = std::max(static_cast<int>(from.x) - 1, 0), top = std::max(static_cast<int>(from.y) - 1, 0);
-  return {left, top, std::min(static_cast<int>(to.x) + 2, width) - left,
-          std::min(static_cast<int>(to.y) + 2, height) - top};
 }
 
 void SpriteArt::SetPixels(const Bitmap& picture) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SvgDocument.h"
 
 namespace engine {
 
@@ -34,9 +33,11 @@ class SpriteArt {
   SpriteArt(int side, Vec2 pivot);
 
   int FindPart(std::string_view id) const;
-  // The parts' pictures, sharp when drawn this many times their size. Making another size takes one from `allowance`;
-  // without any, a size already made is used, so that a zoom spreads its work over several frames.
+  // The parts' pictures, to be drawn this many times their size. What would take more than `allowance` pixels of work
+  // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two.
   std::span<Image> Images(float scale, int& allowance);
+  // Has the thread start on the drawn size, if this run draws at all.
+  void OrderAhead();
   void SetPixels(const Bitmap& picture);
 
   std::string Path;
@@ -50,15 +51,23 @@ class SpriteArt {
   static constexpr int kSizes = 6;
   static constexpr int kDrawnSize = 2;
 
-  void OrderParts();
-  int SizeFor(float scale) const;
-  Image Rasterise(int part, float pixelsPerUnit);
-  PixelRect FindWindow(int part, int width, int height);
+  struct Size {
+    std::vector<Image> Images;
+    std::future<Rasteriser::Pictures> Ordered;
+  };
 
-  std::optional<SvgDocument> drawing_;
-  std::shared_ptr<AtlasPage> ownPage_;    // A blank sprite has this in place of a drawing.
-  std::vector<std::optional<Box>> inks_;  // Where each part is known to lie: 0 to 1, y down.
-  std::array<std::vector<Image>, kSizes> sizes_;
+  void OrderParts();
+  void DropOutdated();
+  int SizeFor(float scale) const;
+  float PixelsPerUnit(int size) const;
+  // Takes in what was ordered, if it has come.
+  bool Has(int size);
+  std::span<Image> Make(int size);
+  void Store(int size, const Rasteriser::Pictures& pictures);
+
+  std::shared_ptr<const SvgDocument> drawing_;
+  std::shared_ptr<AtlasPage> ownPage_;  // A blank sprite has this in place of a drawing.
+  std::array<Size, kSizes> sizes_;
   std::uint64_t generation_ = 0;
 };
 

@@ -9,9 +9,12 @@
 #include "engine/base/Content.h"
 #include "engine/base/FieldSource.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/TiledMap.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kMapEnding = ".tmj";
 
 struct Expansions {
   std::map<std::string, Json, std::less<>> Done;
@@ -65,7 +68,10 @@ void Overlay(Json& node, const FieldSource& own) {
 
 }  // namespace
 
-std::string TemplateFiles::FileOf(std::string_view path) { return fmt::format("{}.json", path); }
+std::string TemplateFiles::FileOf(std::string_view path) {
+  std::string map = fmt::format("{}{}", path, kMapEnding);
+  return Content::Exists(map) ? map : fmt::format("{}.json", path);
+}
 
 bool TemplateFiles::Exists(std::string_view path) { return Content::Exists(FileOf(path)); }
 
@@ -81,7 +87,7 @@ const Json& TemplateFiles::Expand(std::string_view path) {
 
   const std::string file = FileOf(path);
   Json node;
-  Overlay(node, FieldSource(LoadJson(file), file));
+  Overlay(node, FieldSource(file.ends_with(kMapEnding) ? ReadTiledMap(file) : LoadJson(file), file));
   return expansions.Done.emplace(path, std::move(node)).first->second;
 }
 

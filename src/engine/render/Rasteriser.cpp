@@ -1,0 +1,79 @@
+#include "engine/render/Rasteriser.h"
+
+#include <algorithm>
+
+#include "engine/base/PerRun.h"
+
+namespace engine {
+namespace {
+
+// Above this many pixels it pays to find a part's ink in a small picture first.
+constexpr int kProbedArea = 120 * 120;
+constexpr int kProbeShrink = 3;
+
+// The bounds of the ink and one clear pixel round it, which smooths the edge.
+PixelRect WithMargin(const Bitmap& picture) {
+  const PixelRect ink = picture.InkBounds();
+  if (ink.IsEmpty()) return {};
+  const int left = std::max(ink.X - 1, 0), top = std::max(ink.Y - 1, 0);
+  return {left, top, std::min(ink.X + ink.Width + 1, picture.Width) - left,
+          std::min(ink.Y + ink.Height + 1, picture.Height) - top};
+}
+
+// A window of the whole picture that holds the piece.
+PixelRect FindWindow(const SvgDocument& drawing, const SvgDocument::Piece& piece, int width, int height) {
+  const PixelRect whole{0, 0, width, height};
+  if (drawing.Pieces.size() == 1 || width * height <= kProbedArea) return whole;
+  const PixelRect probe{0, 0, width / kProbeShrink + 1, height / kProbeShrink + 1};
+  const PixelRect ink = WithMargin(drawing.Rasterise(piece, probe.Width, probe.Height, probe));
+  if (ink.IsEmpty()) return whole;
+  const int left = ink.X * width / probe.Width, top = ink.Y * height / probe.Height;
+  return {left, top, std::min((ink.X + ink.Width) * width / probe.Width + 1, width) - left,
+          std::min((ink.Y + ink.Height) * height / probe.Height + 1, height) - top};
+}
+
+}  // namespace
+
+Rasteriser& Rasteriser::Get() { return PerRun<Rasteriser>(); }
+
+Rasteriser::Pictures Rasteriser::Rasterise(const SvgDocument& drawing, float pixelsPerUnit) {
+  const int width = std::max(1, static_cast<int>(std::lround(drawing.Width * pixelsPerUnit)));
+  const int height = std::max(1, static_cast<int>(std::lround(drawing.Height * pixelsPerUnit)));
+  const Vec2 whole(width, height);
+  Pictures pictures;
+  for (const SvgDocument::Piece& piece : drawing.Pieces) {
+    const PixelRect window = FindWindow(drawing, piece, width, height);
+    const Bitmap pixels = drawing.Rasterise(piece, width, height, window);
+    const PixelRect ink = WithMargin(pixels);
+    const Vec2 corner(window.X + ink.X, height - window.Y - ink.Y - ink.Height);
+    pictures.push_back({{corner / whole, (corner + Vec2(ink.Width, ink.Height)) / whole}, pixels.Crop(ink)});
+  }
+  return pictures;
+}
+
+void Rasteriser::Start() {
+  if (!IsStarted()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
+                                                    Need need) {
+  const std::scoped_lock lock(mutex_);
+  ordered_.notify_one();
+  return orders_
+      .emplace(need == Need::Now ? orders_.begin() : orders_.end(),
+               [drawing = std::move(drawing), pixelsPerUnit] { return Rasterise(*drawing, pixelsPerUnit); })
+      ->get_future();
+}
+
+void Rasteriser::Work(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
+    std::packaged_task<Pictures()> order = std::move(orders_.front());
+    orders_.pop_front();
+    lock.unlock();
+    order();
+    lock.lock();
+  }
+}
+
+}  // namespace engine

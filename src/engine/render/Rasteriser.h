@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "engine/render/Box.h"
+#include "engine/render/SvgDocument.h"
+
+namespace engine {
+
+// Turns drawings into pixels. A large one takes longer than a frame may, so there is a thread to leave it to; that
+// thread sees nothing but the drawings, which never change.
+class Rasteriser {
+ public:
+  // One piece of a drawing, trimmed to its ink.
+  struct Picture {
+    Box At;  // Its place in the drawing, from 0 to 1, y up.
+    Bitmap Pixels;
+  };
+  using Pictures = std::vector<Picture>;
+  enum class Need { Now, Later };
+
+  static Rasteriser& Get();
+  static Pictures Rasterise(const SvgDocument& drawing, float pixelsPerUnit);
+
+  // A run that never draws never starts the thread.
+  void Start();
+  bool IsStarted() const { return thread_.joinable(); }
+  std::future<Pictures> Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit, Need need);
+
+ private:
+  void Work(std::stop_token stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any ordered_;
+  std::deque<std::packaged_task<Pictures()>> orders_;
+  std::jthread thread_;  // Last, so that it ends before the rest goes.
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Typefaces.h"
+
+namespace engine {
+
+// A text as glyphs, broken into lines. Lengths are in font sizes.
+class TextBlock {
+ public:
+  struct Line {
+    size_t Begin, End;  // Among the glyphs, without the blanks at its end.
+    float Width;
+  };
+
+  // Takes UTF-8; a byte that is none becomes the replacement character.
+  void SetText(std::string_view text, int face);
+  // Breaks the lines where the language allows: English and Korean at blanks, Japanese between any two characters
+  // but never before closing punctuation or a small kana. Answers false when it had to break inside a word.
+  bool Break(float width);
+
+  const std::vector<Typefaces::Glyph>& Glyphs() const { return glyphs_; }
+  const std::vector<Line>& Lines() const { return lines_; }
+  float Width() const;
+
+ private:
+  void AddLine(size_t begin, size_t end);
+
+  std::vector<Typefaces::Glyph> glyphs_;
+  std::vector<Line> lines_;
+};
+
+}  // namespace engine

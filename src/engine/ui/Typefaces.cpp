@@ -1,0 +1,112 @@
+#include "engine/ui/Typefaces.h"
+
+#include <SDL_ttf.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/ui/Coverage.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFacesFile = "Fonts/Faces.json";
+// Advances are whole pixels, so they are measured large.
+constexpr int kMeasuringSize = 512;
+constexpr int kLargestSize = 1023;
+
+}  // namespace
+
+struct Typefaces::Face {
+  std::string Name;
+  std::string File;  // A TrueType file of the system.
+  float Weight = 0;  // How much its strokes are thickened on each side, in font sizes.
+  float Scale = 1;   // Evens out faces that look larger than the others at the same size.
+  std::shared_ptr<TTF_Font> Font;
+  int Size = kMeasuringSize;
+
+  void Describe(Fields& f) {
+    f("Name", Name);
+    f("File", File);
+    f("Weight", Weight);
+    f("Scale", Scale);
+  }
+
+  TTF_Font* At(int size) {
+    if (std::exchange(Size, size) != size) TTF_SetFontSize(Font.get(), size);
+    return Font.get();
+  }
+};
+
+Typefaces& Typefaces::Get() { return PerRun<Typefaces>(); }
+
+Typefaces::Typefaces() {
+  TTF_Init();
+  Log::Guard([this] { ReadField(FieldSource(LoadJson(kFacesFile), kFacesFile), faces_); });
+  for (Face& face : faces_) {
+    if (TTF_Font* font = TTF_OpenFont(face.File.c_str(), face.Size)) {
+      TTF_SetFontHinting(font, TTF_HINTING_NONE);
+      face.Font.reset(font, TTF_CloseFont);
+    } else {
+      Log::Error("{}: can't open the font {}", kFacesFile, face.File);
+    }
+  }
+  std::erase_if(faces_, [](const Face& face) { return !face.Font; });
+}
+
+Typefaces::~Typefaces() {
+  faces_.clear();
+  TTF_Quit();
+}
+
+int Typefaces::Find(std::string_view name) const {
+  const auto face = std::ranges::find(faces_, name, &Face::Name);
+  return face == faces_.end() ? 0 : static_cast<int>(face - faces_.begin());
+}
+
+Typefaces::Glyph Typefaces::GlyphOf(char32_t code, int preferredFace) {
+  if (code < 0x80) preferredFace = 0;
+  const auto [entry, isNew] = glyphs_.try_emplace(uint64_t{code} << 8 | preferredFace, Glyph{code});
+  if (!isNew || faces_.empty()) return entry->second;
+
+  const auto has = [code](const Face& face) { return TTF_GlyphIsProvided32(face.Font.get(), code) != 0; };
+  const auto face = has(faces_[preferredFace]) ? faces_.begin() + preferredFace : std::ranges::find_if(faces_, has);
+  if (face == faces_.end()) return entry->second;
+  int advance = 0;
+  TTF_GlyphMetrics32(face->At(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
+  return entry->second = {code, static_cast<int>(face - faces_.begin()),
+                          static_cast<float>(advance) / kMeasuringSize * face->Scale + face->Weight};
+}
+
+const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow) {
+  if (std::exchange(generation_, Atlas::Get().Generation()) != Atlas::Get().Generation()) pictures_.clear();
+  pixels = std::clamp(pixels, 1, kLargestSize);
+  const auto quarters = static_cast<uint8_t>(std::clamp(grow * 4, 0.0f, 255.0f));
+  const uint64_t key = uint64_t{glyph.Code} << 32 | static_cast<uint8_t>(glyph.Face) << 24 | pixels << 8 | quarters;
+  const auto [entry, isNew] = pictures_.try_emplace(key);
+  if (isNew && glyph.Face >= 0) entry->second = Rasterise(glyph, pixels, quarters / 4.0f);
+  return entry->second;
+}
+
+Typefaces::Picture Typefaces::Rasterise(const Glyph& glyph, int pixels, float grow) {
+  Face& face = faces_[glyph.Face];
+  TTF_Font* font = face.At(std::max(static_cast<int>(std::lround(pixels * face.Scale)), 1));
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      TTF_RenderGlyph32_Shaded(font, glyph.Code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+  if (!surface) return {};
+
+  // The surface is one line of text, widened and heightened where the glyph sticks out of it.
+  int left = 0, top = 0;
+  TTF_GlyphMetrics32(font, glyph.Code, &left, nullptr, nullptr, &top, nullptr);
+  const Coverage shape =
+      Coverage::Grown({static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch},
+                      grow + face.Weight * static_cast<float>(pixels));
+  if (shape.Alpha.empty()) return {};
+  const Vec2 corner(std::min(left, 0) + shape.Left, std::max(TTF_FontAscent(font), top) - shape.Top - shape.Height);
+  return {Atlas::Get().AddCoverage(shape.Width, shape.Height, shape.Alpha),
+          {corner, corner + Vec2(shape.Width, shape.Height)}};
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "framework/pools/IFactoryObject.h"
+#include "framework/pools/TextMap.h"
+
+namespace core {
+
+// A world's pool of template clones, by resource path. The one returned last is handed out first.
+class AssetFactory {
+ public:
+  // New clones become children of the node of `root`.
+  explicit AssetFactory(const engine::Component& root) : root_(root) {}
+
+  // The T of an active clone, at once. Null, with an error logged, when there is no such template or it has no T.
+  template <class T>
+  T* Alloc(std::string_view path) {
+    return engine::As<T>(
+        Alloc(path, typeid(T), [](const engine::Node& node) -> engine::Component* { return node.Get<T>(); }));
+  }
+  void Restore(engine::Component* object);
+  // Forgets the pools. The clones in them stay in the scene, inactive.
+  void Clear();
+
+ private:
+  struct AssetPool {
+    const engine::Node* _prefab = nullptr;
+    std::vector<engine::Handle<engine::Node>> _stack;
+  };
+  engine::Component* Alloc(std::string_view path, const std::type_info& type,
+                           engine::Component* (*find)(const engine::Node&));
+
+  const engine::Component& root_;
+  TextMap<AssetPool> _dic;
+};
+
+}  // namespace core

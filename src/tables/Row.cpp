@@ -1,0 +1,10 @@
+#include "tables/Row.h"
+
+namespace table {
+
+void LevelRow::Describe(engine::Fields& f) {
+  f("Id", Id);
+  f("Level", Level);
+}
+
+}  // namespace table

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/base/Random.h"
+#include "framework/Math.h"
+
+namespace table {
+
+// The place of one of the rows, which must not be empty, drawn by their `Chance`.
+// The draw includes 0, which goes to the first row even when that has no weight.
+template <class Rows>
+size_t DrawByChance(const Rows& rows) {
+  int total = 0;
+  for (const auto& row : rows) total = core::Math::Add(total, row.Chance);
+  const int draw = engine::Random::Int(0, total);
+  int sum = 0;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if ((sum = core::Math::Add(sum, rows[i].Chance)) >= draw) return i;
+  return 0;
+}
+
+}  // namespace table

@@ -1,0 +1,116 @@
+#include "ui/widgets/UISpeechBubble.h"
+
+#include <algorithm>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tables/localisation/UILocalize.h"
+#include "world/characters/APoint.h"
+
+namespace ui {
+namespace {
+
+const engine::Registered<UISpeechBubble> registered{"UISpeechBubble"};
+
+// A bubble whose animation was cut off is released this long after it should have closed.
+constexpr float kSafetySeconds = 10;
+constexpr float kScreenMargin = 8;
+// The tail stays this far inside the balloon's ends.
+constexpr float kTailRoom = 38;
+
+}  // namespace
+
+void UISpeechBubble::Describe(engine::Fields& f) {
+  f("Text", Text);
+  f("Balloon", Balloon);
+  f("Duration", Duration);
+}
+
+UISpeechBubble* UISpeechBubble::SetText(std::string_view key) {
+  UILocalizeEx::Localize(Text, key);
+  ResetWait();
+  return this;
+}
+
+UISpeechBubble* UISpeechBubble::SetDuration(float duration) {
+  Duration = duration;
+  ResetWait();
+  return this;
+}
+
+void UISpeechBubble::ResetWait() { CloseSec = engine::Time::Real() + Duration; }
+
+UISpeechBubble* UISpeechBubble::SetUINode(actor::AUINode* node) {
+  if (!node) return this;
+  Node = node;
+  bound_ = true;
+  Follow();
+  return this;
+}
+
+UISpeechBubble* UISpeechBubble::Animation(engine::Callback<> completed) {
+  IsClose = true;
+  OnClosed = std::move(completed);
+  SequenceOpen.Kill();
+  SequenceClose.Kill();  // Or the last line's closing would take this one with it.
+  Follow();
+  GetNode()->SetLocalScale({1, 0, 1});
+  if (auto* order = GetNode()->Get<engine::SiblingOrder>()) order->Order = ORDER++;
+  SequenceOpen = engine::Sequence(this)
+                     .Unscaled()
+                     .Append(engine::tween::ScaleY(GetNode(), 1, 0.1f))
+                     .Append(engine::tween::PunchScale(GetNode(), {0, 0.1f, 0}, 0.5f, 10, 1))
+                     .OnComplete([this] { IsClose = false; });
+  return this;
+}
+
+void UISpeechBubble::OnFrame() {
+  const float now = engine::Time::Real();
+  if (AutoRelease() && now >= CloseSec + kSafetySeconds) return Finish();
+  if (IsClose || now < CloseSec) return;
+  IsClose = true;
+  SequenceClose = engine::Sequence(this)
+                      .Unscaled()
+                      .Append(engine::tween::ScaleY(GetNode(), 0, 0.15f).With(engine::Ease::Linear))
+                      .OnComplete([this] { Finish(); });
+}
+
+void UISpeechBubble::Finish() {
+  const engine::Lease<UISpeechBubble> self = this;
+  OnClosed.CallOnce();
+  if (!self || !AutoRelease()) return;
+  RestoreSelf();
+  ResetWait();
+}
+
+void UISpeechBubble::OnDisable() {
+  SequenceOpen.Kill();
+  SequenceClose.Kill();
+  OnClosed = nullptr;
+  IsClose = true;
+}
+
+void UISpeechBubble::Follow() {
+  if (Node) GetNode()->SetPosition({Node->GetScreenPosition(), 0});
+}
+
+// The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
+// takes the bubble along.
+void UISpeechBubble::Arrange() {
+  Follow();
+  if (!Balloon) return;
+  const engine::Box box = engine::Rect::Of(Balloon);
+  engine::Vec3 at = GetNode()->Position();
+  if (Node) {
+    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - (engine::kCanvasHeight - kScreenMargin);
+    at.y -= std::clamp(above, 0.0f, box.Size().y);
+    GetNode()->SetPosition(at);
+  }
+  const float shift = std::max(kScreenMargin - (at.x + box.Min.x), 0.0f) -
+                      std::max(at.x + box.Max.x - (engine::kCanvasWidth - kScreenMargin), 0.0f);
+  const float most = std::max(box.Size().x / 2 - kTailRoom, 0.0f);
+  Balloon->SetLocalPosition({std::clamp(shift, -most, most), Balloon->LocalPosition().y, 0});
+}
+
+}  // namespace ui

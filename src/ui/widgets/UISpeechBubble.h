@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/tasks/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "framework/ui/UIGame.h"
+
+namespace actor {
+class AUINode;
+}
+
+namespace ui {
+
+// One line over a character's head. It keeps real time, so it opens and closes while the game is paused too.
+class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
+ public:
+  static inline int ORDER = 0;  // The newest bubble is in front.
+
+  engine::Handle<engine::Label> Text;
+  engine::Handle<engine::Node> Balloon;  // The box round the text, which is moved to keep it on the screen.
+  engine::Lease<actor::AUINode> Node;    // What it follows.
+  float Duration = 0;                    // Seconds that the line stays up.
+  float CloseSec = 0;
+  bool IsClose = true;  // False only while it stands open.
+  engine::Tween SequenceOpen;
+  engine::Tween SequenceClose;
+  engine::Callback<> OnClosed;
+
+  UISpeechBubble* SetText(std::string_view key);
+  UISpeechBubble* SetDuration(float duration);
+  void ResetWait();
+  // A null node leaves things as they are.
+  UISpeechBubble* SetUINode(actor::AUINode* node);
+  // A bubble that has been given a node goes back to its pool when it has closed, even if that node has gone.
+  bool AutoRelease() const { return bound_; }
+  // Opens it; `completed` is called when it has closed again.
+  UISpeechBubble* Animation(engine::Callback<> completed);
+
+  void Describe(engine::Fields& f) override;
+  void OnFrame() override;
+  void OnDisable() override;
+  // Following at the end of the frame keeps it steady over a speaker and a camera that have moved since OnFrame.
+  void Arrange() override;
+
+ private:
+  void Follow();
+  void Finish();
+
+  bool bound_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/ActorObject.h"
+
+namespace actor {
+
+class ACamera;
+
+// Marks a place in a template.
+class APoint : public core::ActorObject {
+ public:
+  engine::Vec3 GetLocalPostion() const { return GetNode()->LocalPosition(); }
+};
+
+// Where a character is struck.
+class AHitPoint final : public APoint {};
+
+// Where bubbles, marks and icons sit.
+class AUINode final : public APoint {
+ public:
+  engine::Handle<ACamera> Camera;
+
+  // In canvas units.
+  engine::Vec2 GetScreenPosition();
+};
+
+}  // namespace actor

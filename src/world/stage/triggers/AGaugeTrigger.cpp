@@ -1,0 +1,32 @@
+#include "world/stage/triggers/AGaugeTrigger.h"
+
+#include "framework/ui/UIRoot.h"
+#include "ui/hud/UIPressGauage.h"
+
+namespace actor {
+
+void AGaugeTrigger::OnPush(bool push) {
+  ATrigger::OnPush(push);
+  if (UI) UI->Close();
+  UI = push && UIRoot() ? UIRoot()->GetHUD<ui::UIPressGauage>() : nullptr;
+  if (!UI) return;
+  UI->SetGauage(0);
+  UI->Open();
+  PlaceGauge();  // or it would show for a frame where it was last used
+}
+
+void AGaugeTrigger::OnSetGauage(float gauage) {
+  ATrigger::OnSetGauage(gauage);
+  if (UI) UI->SetGauage(Gauage);
+}
+
+void AGaugeTrigger::OnUpdate(float deltaTime) {
+  ATrigger::OnUpdate(deltaTime);
+  PlaceGauge();
+}
+
+void AGaugeTrigger::PlaceGauge() {
+  if (UI) UI->GetNode()->SetPosition(GetUIScreenPosition());
+}
+
+}  // namespace actor

@@ -1,0 +1,99 @@
+#include "PictureTest.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using SpriteTest = PictureTest;
+
+TEST_F(SpriteTest, EveryShippedDrawingLoads) {
+  for (const std::string& path : Content::List("Art", ".svg")) EXPECT_TRUE(Sprite(path)) << path;
+}
+
+TEST_F(SpriteTest, AFaultyDrawingGivesOneErrorThatNamesTheFileAndTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\n<g>", "line 2: <svg> is closed"},
+      {"<rect width=5/>", "malformed attribute"},
+      {"\n\n<text/>", "line 3: <text> isn't supported"},
+      {R"(<g id="a" data-pivot="1"/>)", "needs 2 numbers in data-pivot"},
+      {R"(<g id="a" data-pivot="1 1"/><rect/>)", "belongs to no part"},
+      {R"(<g id="a" data-pivot="1 1" data-parent="b"/>)", "follows b"},
+      {R"(<g id="a" data-pivot="1 1" data-parent="a"/>)", "in a circle"},
+  };
+  for (const auto& [shapes, fault] : cases) {
+    AddArt("Bad", shapes);
+    EXPECT_FALSE(Sprite("Bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Bad.svg"), HasSubstr(fault))));
+  }
+  EXPECT_FALSE(Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Nowhere"}}})"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("SpriteRenderer.Sprite"), HasSubstr("Nowhere.svg"))));
+}
+
+TEST_F(SpriteTest, APartTurnsAboutItsJointAndCarriesItsChildren) {
+  AddArt("Arm", R"(<g fill="#ff0000">
+    <rect id="hand" data-pivot="180 100" data-parent="arm" x="160" y="80" width="40" height="40" fill="#00ff00"/>
+    <rect id="arm" data-pivot="100 100" x="100" y="80" width="60" height="40"/>
+    <rect id="bruise" data-pivot="0 0" data-hidden="true" width="40" height="40"/></g>)");
+  auto* figure = Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Arm"}}})")->Get<SpriteRenderer>();
+  EXPECT_EQ(ColorAt(0.3f, 0), "ff0000");
+  EXPECT_EQ(ColorAt(0.7f, 0), "00ff00");
+
+  figure->Pose(figure->Sprite.FindPart("arm")).Rotation = 90;
+  EXPECT_EQ(ColorAt(0.7f, 0), "000000");
+  EXPECT_EQ(ColorAt(0, 0.7f), "00ff00");
+  EXPECT_EQ(ColorAt(-0.7f, 0.7f), "000000");
+  figure->Pose(figure->Sprite.FindPart("bruise")).Alpha = 1;
+  EXPECT_EQ(ColorAt(-0.7f, 0.7f), "ff0000");
+}
+
+TEST_F(SpriteTest, MaterialsChangeTheColourOrCutTheShape) {
+  AddArt("Grey", R"(<rect width="200" height="200" fill="#404040"/>)");
+  Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Box", "Color": "#000080", "Order": -1}}})");
+  const struct {
+    const char *Material, *LowerLeft, *UpperRight;
+  } cases[] = {
+      {R"("Default")", "404040", "404040"},
+      {R"({"Mode": "Tint", "Color": "#ff0000"})", "400000", "400000"},
+      {R"("Flash")", "ffffff", "ffffff"},
+      {R"("Additive")", "4040c0", "4040c0"},
+      {R"({"Mode": "Fill", "Color": "#00000000", "_Progress": 0.5})", "404040", "000080"},
+      {R"({"Mode": "FillUp", "Color": "#00000000", "_Progress": 0.5})", "404040", "000080"},
+      {R"({"Mode": "Wipe", "_ClipUvUp": 0.5})", "000080", "404040"},
+  };
+  for (const auto& [material, lowerLeft, upperRight] : cases) {
+    Node* node =
+        Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Grey", "Material": )" + std::string(material) + "}}}");
+    EXPECT_EQ(ColorAt(-0.5f, -0.5f), lowerLeft) << material;
+    EXPECT_EQ(ColorAt(0.5f, 0.5f), upperRight) << material;
+    node->Destroy();
+  }
+}
+
+TEST_F(SpriteTest, EdgesHaveNoDarkFringeAndSlicesNoSeams) {
+  AddArt("Disc", R"(<circle cx="100" cy="100" r="80" fill="#ffffff"/>)");
+  Content::Override("Panel.svg", R"(<svg width="90" height="90" data-slice="30 30 30 30">
+    <rect width="90" height="90" fill="#ffffff"/></svg>)");
+  Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Panel", "Size": [7, 12], "Order": -1}}})");
+  Make(R"({"Rotation": 20, "Scale": 1.13, "Components": {"SpriteRenderer": {"Sprite": "Disc"}}})");
+  for (const Pixel pixel : Screen::Capture().Pixels) ASSERT_GE(pixel.r, 254);
+}
+
+TEST_F(SpriteTest, StaysSharpWhenEnlargedAndAfterAResize) {
+  AddArt("Half", R"(<rect width="100" height="200" fill="#ffffff"/>)");
+  Node* node = Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Half"}}})");
+  // Draws as a window does, which leaves the work to the rasteriser's thread.
+  const auto turnsSharp = [] {
+    for (int frame = 0; frame < 5000; ++frame) {
+      const Bitmap picture = Screen::Draw().Rasterise();
+      const Pixel* middle = &picture.At(picture.Width / 2, picture.Height / 2);
+      if (std::count_if(middle - 5, middle + 5, [](Pixel p) { return p.r % 255 != 0; }) <= 1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(turnsSharp());
+  Screen::SetSize(288, 512);
+  EXPECT_TRUE(turnsSharp());
+  node->SetLocalScale(Vec3{4});
+  EXPECT_TRUE(turnsSharp());
+}

@@ -34,7 +34,7 @@ class GameTest : public EngineTest, protected driver::Driver {
   // Loads the first scene and runs no frame.
   void Launch(const std::string& scene = "Title");
   // Launches and runs until the hero can be steered; throws when that never comes. A player without a record gets the
-  // first skill offer right afterwards.
+  // first skill offer once the starting skill has been learned.
   void Play();
   void Play(const User& record);
 

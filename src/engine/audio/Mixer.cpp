@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -21,6 +23,15 @@ SDL_RWops* Reader(const AudioClip& clip) {
 
 void ReportUndecodable(const AudioClip& clip) { Log::Error(clip.Path + " can't be decoded: " + Mix_GetError()); }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Left to itself, ALSA fills standard error with complaints on a machine that simply has no sound card.
+void HushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreComplaint);
+}
+
 }  // namespace
 
 Mixer::~Mixer() {
@@ -33,6 +44,7 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::Open() {
+  HushAlsa();
   subsystem_.emplace(SDL_INIT_AUDIO);
   open_ = *subsystem_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (open_) Mix_AllocateChannels(kChannelCount);

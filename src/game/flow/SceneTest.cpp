@@ -1,27 +1,28 @@
 #include "game/flow/SceneTest.h"
 
 #include "framework/GameRoot.h"
+#include "framework/ui/UIRoot.h"
+#include "tables/RowEx.h"
 #include "world/camera/CCamera.h"
 #include "world/hero/APlayer.h"
 #include "world/hero/CPlayer.h"
 
 namespace scene {
-namespace {
-
-constexpr size_t kTableCount = 8;  // Up to the stage table.
-
-}  // namespace
 
 engine::Task SceneTest::OnEnter() {
   loadables = page::MakeTableLoadables();
-  loadables.resize(kTableCount);
   for (const auto& loadable : loadables) co_await loadable->Load();
 
-  Player = Factory.Alloc<controller::CPlayer>();
+  auto* player = Factory.Alloc<controller::CPlayer>();
+  Player = player;
   auto* hero = AssetFactory()->Alloc<actor::APlayer>("Actors/Player/Player");
   if (!hero) co_return;
-  Player->Bind(hero);
-  Player->Play();
+  player->Bind(hero);
+  // With no record to name a costume, the hero would have no stats, and so no speed.
+  const int costume = table::RowEx::GetDefaultRowCostume(Rows()).Id;
+  player->SetStat(table::RowEx::GetRowCostumeStats(Rows(), costume, 1));
+  player->Play();
+  if (UIRoot->UserInput) UIRoot->UserInput->Open();
 
   auto* camera = Factory.Alloc<controller::CCamera>();
   camera->Bind(GameRoot->GameCamera);

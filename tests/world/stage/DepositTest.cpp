@@ -50,6 +50,15 @@ TEST_F(Deposits, KeepWhatWasPaidAndCompleteOnce) {
   EXPECT_EQ(Held(kApple), 16);
 }
 
+TEST_F(Deposits, TheCounterStaysOverItsPadWhileTheCameraTravels) {
+  Place("Triggers", "Deposit", "Deposit", {0, 20});
+  Start();
+  TheStage().Telescope({});
+  StepSeconds(0.5f);
+  const engine::Node& counter = *UI().GetNode()->GetInChildren<ui::UIConsumer>()->GetNode();
+  EXPECT_NEAR(counter.Position().y, Named<AConsumer>("Deposit").GetUIScreenPosition().y, 0.1);
+}
+
 TEST_F(Deposits, ALoopingOneGoesOnAtAnyFrameRate) {
   PlaceDeposit(R"("Requirement": 4, "Loop": true)");
   Start();

@@ -36,6 +36,7 @@ void AConsumer::OnAwake() {
 void AConsumer::Play() {
   UI = UIRoot()->AllocUIGame<ui::UIConsumer>();
   if (UI) UI->SetTotal(Requirement)->SetProgress(SavedProgress())->SetIcon(stage::CurrencyIcon(ItemId, ItemLevel));
+  if (UI) Pin(*UI);
   ShowCounter(IsLive());
   Controller->Doing<doing::DConsumerWait>();
 }
@@ -43,10 +44,6 @@ void AConsumer::Play() {
 void AConsumer::Stop() {
   if (UI) UI->RestoreSelf();
   UI = nullptr;
-}
-
-void AConsumer::OnUpdate(float) {
-  if (UI) UI->GetNode()->SetPosition(GetUIScreenPosition());
 }
 
 void AConsumer::ShowCounter(bool show) {

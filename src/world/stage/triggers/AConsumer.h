@@ -36,7 +36,7 @@ class AConsumer final : public ATrigger {
   void SetComplete(bool completed) override;
   void Play() override;
   void Stop() override;
-  void OnUpdate(float deltaTime) override;
+  void OnUpdate(float) override {}  // standing on it fills no gauge
   void OnEnable() override { ShowCounter(true); }
   void OnDisable() override { ShowCounter(false); }
 

@@ -36,6 +36,7 @@ void AExchanger::Describe(engine::Fields& f) {
 void AExchanger::Play() {
   UI = UIRoot()->AllocUIGame<ui::UIExchange>();
   if (!UI) return;
+  Pin(*UI);
   Show(UI->GetInputUI(), Input);
   Show(UI->GetOutputUI(), Output);
 }
@@ -49,10 +50,6 @@ void AExchanger::OnPush(bool push) {
   ATrigger::OnPush(push);
   if (auto* exchanger = GetController<controller::CExchanger>())
     push ? exchanger->StartExchange() : exchanger->EndExchange();
-}
-
-void AExchanger::OnUpdate(float) {
-  if (UI) UI->GetNode()->SetPosition(GetUIScreenPosition());
 }
 
 engine::Task AExchanger::ExchangeAnimation(engine::Callback<> completed) {

@@ -40,7 +40,7 @@ class AExchanger final : public ATrigger {
   void Play() override;
   void Stop() override;
   void OnPush(bool push) override;
-  void OnUpdate(float deltaTime) override;
+  void OnUpdate(float) override {}  // standing on it fills no gauge
 
  private:
   engine::Task FlyIcons(const ExchageData* side);

@@ -12,21 +12,12 @@ void AGaugeTrigger::OnPush(bool push) {
   if (!UI) return;
   UI->SetGauage(0);
   UI->Open();
-  PlaceGauge();  // or it would show for a frame where it was last used
+  Pin(*UI);
 }
 
 void AGaugeTrigger::OnSetGauage(float gauage) {
   ATrigger::OnSetGauage(gauage);
   if (UI) UI->SetGauage(Gauage);
-}
-
-void AGaugeTrigger::OnUpdate(float deltaTime) {
-  ATrigger::OnUpdate(deltaTime);
-  PlaceGauge();
-}
-
-void AGaugeTrigger::PlaceGauge() {
-  if (UI) UI->GetNode()->SetPosition(GetUIScreenPosition());
 }
 
 }  // namespace actor

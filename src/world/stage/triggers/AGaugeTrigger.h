@@ -13,10 +13,8 @@ class AGaugeTrigger : public ATrigger {
  public:
   void OnPush(bool push) override;
   void OnSetGauage(float gauage) override;
-  void OnUpdate(float deltaTime) override;
 
  private:
-  void PlaceGauge();
   engine::Handle<ui::UIPressGauage> UI;
 };
 

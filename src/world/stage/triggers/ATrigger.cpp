@@ -9,6 +9,7 @@
 #include "world/stage/StageAccess.h"
 #include "world/stage/triggers/ATriggerButton.h"
 #include "world/stage/triggers/TriggerEvent.h"
+#include "world/stage/triggers/UIPin.h"
 
 namespace actor {
 
@@ -87,6 +88,8 @@ void ATrigger::SetActiveButton(bool active) {
 engine::Vec3 ATrigger::GetUIScreenPosition() const {
   return {UINode ? UINode->GetScreenPosition() : engine::Vec2(0), 0};
 }
+
+void ATrigger::Pin(const engine::Component& widget) const { UIPin::Pin(widget, UINode); }
 
 void ATrigger::FeedbackAnimation() {
   if (TriggerButton) TriggerButton->FeedbackAnimation();

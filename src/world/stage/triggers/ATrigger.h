@@ -48,6 +48,8 @@ class ATrigger : public core::ActorObject {
  protected:
   void OnAwake() override;
   void FindRecord();
+  // From now on the widget stays at GetUIScreenPosition.
+  void Pin(const engine::Component& widget) const;
   // The two halves of remembering a completion, for the kinds that come back completed after a restart.
   void SaveCompletion();
   void RestoreCompletion();

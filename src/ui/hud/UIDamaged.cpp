@@ -28,7 +28,9 @@ UIDamaged* UIDamaged::SetHealth(int hp, int maxhp) {
   return this;
 }
 
+// Recovery reports the health every second, which must not cut the flash of a hit short.
 void UIDamaged::SetStep(size_t step) {
+  if (std::exchange(step_, step) == step) return;
   for (size_t i = 0; i < Steps.size(); ++i) {
     Show(Steps[i].Health, i == step);
     Show(Steps[i].Damaged, false);

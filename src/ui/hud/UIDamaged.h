@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tasks/Tween.h"
@@ -29,6 +30,8 @@ class UIDamaged : public core::UIHUD {
 
  private:
   void SetStep(size_t step);
+
+  std::optional<size_t> step_;
 };
 
 }  // namespace ui

@@ -57,12 +57,22 @@ UISpeechBubble* UISpeechBubble::Animation(engine::Callback<> completed) {
   Follow();
   GetNode()->SetLocalScale({1, 0, 1});
   if (auto* order = GetNode()->Get<engine::SiblingOrder>()) order->Order = ORDER++;
+  HideEarlierLines();
   SequenceOpen = engine::Sequence(this)
                      .Unscaled()
                      .Append(engine::tween::ScaleY(GetNode(), 1, 0.1f))
                      .Append(engine::tween::PunchScale(GetNode(), {0, 0.1f, 0}, 0.5f, 10, 1))
                      .OnComplete([this] { IsClose = false; });
   return this;
+}
+
+// A longer line of the same speaker would stick out behind this one. It runs its time unseen.
+void UISpeechBubble::HideEarlierLines() {
+  if (!Node || !GetNode()->Parent()) return;
+  GetNode()->Parent()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [this](const UISpeechBubble& bubble) {
+    auto* group = bubble.GetNode()->Get<engine::CanvasGroup>();
+    if (group && bubble.Node == Node) group->Alpha = &bubble == this ? 1 : 0;
+  });
 }
 
 void UISpeechBubble::OnFrame() {

@@ -44,6 +44,7 @@ class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
 
  private:
   void Follow();
+  void HideEarlierLines();
   void Finish();
 
   bool bound_ = false;

@@ -1,0 +1,133 @@
+#include "engine/ui/CanvasGroup.h"
+#include "framework/BaseCamera.h"
+#include "game/records/Contents.h"
+#include "ui/ScreenTest.h"
+#include "ui/hud/UICombat.h"
+#include "ui/hud/UIDamaged.h"
+#include "ui/hud/UIHero.h"
+#include "ui/widgets/UICurrencyGrid.h"
+#include "ui/widgets/UISpeechBubble.h"
+#include "ui/widgets/UIToastMessage.h"
+#include "ui/widgets/UITopMenu.h"
+#include "world/characters/APoint.h"
+#include "world/hero/CPlayer.h"
+
+namespace ui {
+namespace {
+
+class Hud : public ScreenTest {
+ protected:
+  // A bubble of two seconds over a speaker of its own, who stands there in the world.
+  UISpeechBubble* Say(const char* key, engine::Vec3 at) {
+    if (!speaker_) speaker_ = Make(R"({"Components": {"AUINode": {}}})")->Get<actor::AUINode>();
+    speaker_->SetPosition(at);
+    auto* bubble = UI().AllocUIGame<UISpeechBubble>();
+    return bubble->SetText(key)->SetDuration(2)->SetUINode(speaker_)->Animation({bubble, [this] { ++closed_; }});
+  }
+  engine::Handle<actor::AUINode> speaker_;
+  int closed_ = 0;
+};
+
+TEST_F(Hud, CountersFollowTheInventoryAndComeBackOnceAfterADeath) {
+  PlayInArena(R"({"StageCurrencys": [{"Id": 3, "Level": 1, "MaxAmount": 5}]})");
+  const auto apples = [] { return Find<UICurrencyGrid>()->GetNode()->GetAllInChildren<UICurrency>(); };
+  EXPECT_TRUE(apples().empty());
+  FrameworkEx::Inventory()->AddCurrency(Inventory::kCoin, 2, 1250);
+  FrameworkEx::Inventory()->AddCurrency(3, 1, 4);
+  EXPECT_EQ(Find<UITopMenu>()->Silver->text_current->Text(), "1.25K");
+  ASSERT_EQ(apples().size(), 1u);
+  EXPECT_EQ(apples()[0]->BG->Color, engine::Color());
+
+  Dungeon()->CPlayer()->Die(nullptr);
+  ASSERT_TRUE(StepUntil([] { return !Dungeon()->IsPlayingGame(); }));
+  ASSERT_TRUE(StepUntilPlaying());
+  FrameworkEx::Inventory()->AddCurrency(3, 1, 9);
+  StepSeconds(1);
+  ASSERT_EQ(apples().size(), 1u);
+  EXPECT_EQ(apples()[0]->text_current->Text(), "5");
+  EXPECT_EQ(apples()[0]->BG->Color, (engine::Color{1, 0, 0}));
+  EXPECT_EQ(apples()[0]->Ani->LocalPosition(), engine::Vec3(0));
+}
+
+TEST_F(Hud, ABarOpenedWhileItClosesStaysOpen) {
+  PlayInArena();
+  Find<UITopMenu>()->Close();
+  Step(3);
+  Find<UITopMenu>()->Open();
+  StepSeconds(1);
+  EXPECT_TRUE(Find<UITopMenu>()->IsOpened());
+}
+
+TEST_F(Hud, PipsShowTheShareThatIsPaid) {
+  PlayInArena();
+  for (const auto& [progress, max, pips] : {std::tuple{3, 6, 3}, {3, 4, 4}, {9, 4, 6}, {3, 0, 0}}) {
+    UICombat::Current->SetMax(max)->SetProgress(progress);
+    EXPECT_EQ(std::ranges::count_if(Find<UIFood>()->Childs, [](auto& pip) { return pip->IsActive(); }), pips);
+  }
+}
+
+TEST_F(Hud, TheVignetteStepsWithHealthAndFlashesForASecondAfterTheLastHit) {
+  PlayInArena();
+  UIDamaged* damaged = Find<UIDamaged>();
+  for (const auto& [health, step] : {std::pair{100, 0}, {90, 1}, {51, 1}, {50, 2}, {20, 2}, {19, 3}, {0, 3}})
+    EXPECT_EQ(damaged->SetHealth(health, 100)->Now.Damaged.Get(), damaged->Steps[step].Damaged.Get()) << health;
+  damaged->SetHealth(100, 100);
+  for (int hit = 0; hit < 2; ++hit) {
+    damaged->SetDamaged();
+    StepSeconds(0.8f);
+    EXPECT_TRUE(damaged->Now.Damaged->IsLive());
+  }
+  StepSeconds(0.3f);
+  EXPECT_FALSE(damaged->Now.Damaged->IsLive());
+}
+
+TEST_F(Hud, TheHeroTabsGaugesStayFullAtTheTopLevel) {
+  PlayInArena();
+  EXPECT_EQ(UIHero::Current->Guage->Material.Progress, 0);
+  FrameworkEx::Contents()->AddProgress(Progress::kHeroLevel, 999);
+  StepSeconds(2);
+  EXPECT_EQ(UIHero::Current->Guage->Material.Progress, 1);
+  EXPECT_EQ(UIHero::Current->CanUpGuage->Material.Progress, 1);
+}
+
+TEST_F(Hud, ASecondToastStartsOverEvenUnderAPause) {
+  PlayInArena();
+  Tap(Tab("Skill"));
+  for (int toast = 0; toast < 2; ++toast) {
+    UIToastMessage::Show("CommingSoon");
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Find<UIToastMessage>()->IsOpened());
+  }
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Find<UIToastMessage>()->IsClosed());
+}
+
+TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
+  PlayInArena();
+  const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, 2, 0});
+  const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, 2, 0});
+  EXPECT_EQ(first->GetNode()->Get<engine::CanvasGroup>()->Alpha, 0);
+  speaker_->GetNode()->Destroy();
+  Tap(Tab("Skill"));
+  StepSeconds(1.9f);
+  EXPECT_EQ(closed_, 0);
+  StepSeconds(0.4f);
+  EXPECT_EQ(closed_, 2);
+  EXPECT_FALSE(first || second);
+}
+
+TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
+  PlayInArena();
+  for (const engine::Vec3& at : {engine::Vec3(2.7f, 5.5f, 0), engine::Vec3(-2.7f, 0, 0)}) {
+    const UISpeechBubble* bubble =
+        Say("GuideJoystick", engine::Vec3(engine::Vec2(Find<core::BaseCamera>()->GetPosition()), 0) + at);
+    StepSeconds(1);
+    const engine::Box box = engine::Rect::OnCanvas(*bubble->Balloon);
+    EXPECT_GE(box.Min.x, 0);
+    EXPECT_LE(box.Max.x, engine::kCanvasWidth);
+    EXPECT_LE(box.Max.y, engine::kCanvasHeight);
+  }
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,89 @@
+#include "tools/playthrough/Playthrough.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/base/Time.h"
+#include "game/flow/SceneDungeon.h"
+#include "tools/driver/AnswerPopup.h"
+#include "tools/playthrough/Footwork.h"
+#include "tools/playthrough/Sight.h"
+
+namespace playthrough {
+namespace {
+
+using driver::Driver;
+using engine::Time;
+
+// In seconds.
+constexpr float kQuickestReaction = 0.15f;
+constexpr float kSlowestReaction = 0.35f;
+constexpr float kReading = 1.2f;
+constexpr float kBetweenGlances = 3.5f;  // longer than the badges take to catch up
+constexpr float kStall = 360;
+
+}  // namespace
+
+Playthrough::Playthrough(const Options& options)
+    : stages_(options.Stages), game_(options.Game), menus_(driver_, thumb_, options.Neglect), whim_(options.Game.Seed) {
+  if (!options.ShotsFolder.empty()) photographer_.emplace(options.ShotsFolder);
+}
+
+void Playthrough::Run() {
+  try {
+    while (logbook_.StagesCleared() < stages_ || !Driver::IsPlaying()) Act();
+  } catch (const std::runtime_error& failure) {
+    if (photographer_) photographer_->Shoot("Failure");
+    throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
+  }
+  fmt::print("now in stage {}, after {} frames\n", Driver::Dungeon()->RowStage.Id, Time::Frame());
+  game_.Quit();
+  if (game_.Errors() > 0) throw std::runtime_error("The game logged an error as it quit");
+}
+
+void Playthrough::Frame() {
+  game_.Step();
+  logbook_.Watch();
+  if (photographer_) photographer_->Watch();
+  if (game_.Errors() > 0) throw std::runtime_error("The game logged an error");
+  if (logbook_.SecondsWithoutProgress() > kStall) throw std::runtime_error("Progress has stalled");
+}
+
+void Playthrough::Wait(float seconds) {
+  driver_.StepUntil([] { return false; }, seconds);
+}
+
+void Playthrough::Act() {
+  if (driver::TopPopup()) {
+    thumb_.Lift();
+    Wait(kReading);
+    driver::AnswerPopup(driver_);
+  } else if (!Driver::IsPlaying()) {
+    thumb_.Lift();
+    driver_.StepUntilPlaying(1);
+  } else if (Time::Real() >= nextGlance_ && Time::Scale() > 0) {
+    menus_.Glance();
+    nextGlance_ = Time::Real() + kBetweenGlances;
+  } else {
+    Walk();
+  }
+}
+
+void Playthrough::Walk() {
+  map_.Refresh();
+  goal_ = planner_.Next();
+  thumb_.Steer(goal_ ? ChooseStep(map_, *goal_) : engine::Vec2(0));
+  const float slowness = static_cast<float>(whim_() % 100) / 100;
+  Wait(kQuickestReaction + (kSlowestReaction - kQuickestReaction) * slowness);
+}
+
+std::string Playthrough::Whereabouts() const {
+  if (!Driver::Dungeon() || !controller::CPlayer::Current) return "outside the dungeon";
+  const core::UIPopup* popup = driver::TopPopup();
+  return fmt::format("in stage {} at ({:.1f}, {:.1f}), {}{}: {}", Driver::Dungeon()->RowStage.Id, PlaceOf(Hero()).x,
+                     PlaceOf(Hero()).y, goal_ ? "making for " + goal_->Name : "with no way on",
+                     popup ? ", under " + popup->GetNode()->Name : "", logbook_.Figures());
+}
+
+}  // namespace playthrough

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "tools/driver/HeadlessGame.h"
+#include "tools/playthrough/Logbook.h"
+#include "tools/playthrough/Menus.h"
+#include "tools/playthrough/Photographer.h"
+#include "tools/playthrough/Planner.h"
+
+namespace playthrough {
+
+struct Options {
+  driver::HeadlessOptions Game;
+  int Stages = 1;
+  std::string ShotsFolder;  // no pictures when empty
+  playthrough::Neglect Neglect;
+};
+
+// Plays the game as an ordinary player does, with one finger and human reaction times.
+class Playthrough {
+ public:
+  explicit Playthrough(const Options& options);
+
+  // Until that many stages are cleared and the next one has begun. Throws on a logged error or a stall.
+  void Run();
+
+ private:
+  void Frame();
+  void Wait(float seconds);
+  void Act();
+  void Walk();
+  std::string Whereabouts() const;
+
+  int stages_;
+  driver::HeadlessGame game_;
+  driver::Driver driver_{[this] { Frame(); }};
+  driver::Thumb thumb_;
+  driver::WalkMap map_;
+  Planner planner_{map_};
+  Menus menus_;
+  Logbook logbook_;
+  std::optional<Photographer> photographer_;
+  std::mt19937 whim_;  // apart from the game's own chance, which the bot must not touch
+  std::optional<Goal> goal_;
+  float nextGlance_ = 0;
+};
+
+}  // namespace playthrough

@@ -66,6 +66,7 @@ Vec2 Label::PreferredSize(float width) {
   TextBlock& block = Block();
   if (const Shape shape = ShapeIn({width, 0}); measuredFor_ != shape) {
     block.Break(Wrap ? width / Size : kUnlimited);
+    block.Balance();
     preferredSize_ = Extent(Size);
     measuredFor_ = shape;
     fittedTo_.reset();
@@ -83,8 +84,9 @@ void Label::Fit() {
     const bool wordsWhole = block.Break(Wrap ? shape.Room.x / shownSize_ : kUnlimited);
     const Vec2 extent = Extent(shownSize_);
     overflows_ = !text_.empty() && (!wordsWhole || extent.x > shape.Room.x || extent.y > shape.Room.y);
-    if (!overflows_ || shownSize_ - 1 < std::max(smallest, 1.0f)) return;
+    if (!overflows_ || shownSize_ - 1 < std::max(smallest, 1.0f)) break;
   }
+  if (Wrap && FractionOf(Align).x == 0.5f) block.Balance();
 }
 
 float Label::ShownSize() {

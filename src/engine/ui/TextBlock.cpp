@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+constexpr float kBalancePrecision = 0.1f;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::u32string_view kNeverStartLine =
     U"、。，．・：；？！ー～〜…‥」』）】〉》々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]%";
@@ -76,6 +77,18 @@ bool TextBlock::Break(float width) {
   }
   AddLine(begin, glyphs_.size());
   return wordsWhole;
+}
+
+void TextBlock::Balance() {
+  const size_t count = lines_.size();
+  if (count < 2) return;
+  float narrow = 0;
+  float wide = Width() + kBalancePrecision / 2;
+  while (wide - narrow > kBalancePrecision) {
+    const float width = (narrow + wide) / 2;
+    (Break(width) && lines_.size() == count ? wide : narrow) = width;
+  }
+  Break(wide);
 }
 
 void TextBlock::AddLine(size_t begin, size_t end) {

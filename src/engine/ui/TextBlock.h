@@ -20,6 +20,8 @@ class TextBlock {
   // Breaks the lines where the language allows: English and Korean at blanks, Japanese between any two characters
   // but never before closing punctuation or a small kana. Answers false when it had to break inside a word.
   bool Break(float width);
+  // After Break: makes the lines as alike in length as their number allows, so that no word is left alone on the last.
+  void Balance();
 
   const std::vector<Typefaces::Glyph>& Glyphs() const { return glyphs_; }
   const std::vector<Line>& Lines() const { return lines_; }

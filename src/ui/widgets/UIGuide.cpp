@@ -28,6 +28,12 @@ UIGuide* PointerOf(Guide key) {
   return entry == Containers().end() ? nullptr : entry->second.Get();
 }
 
+bool ShowsAnyBut(const UIGuide* pointer) {
+  return std::ranges::any_of(Containers(), [pointer](const auto& entry) {
+    return entry.second && entry.second != pointer && entry.second->IsOpened();
+  });
+}
+
 }  // namespace
 
 engine::EnumTable EnumNames(Guide) {
@@ -45,10 +51,9 @@ void UIGuide::Describe(engine::Fields& f) {
 
 void UIGuide::StartGuide(Guide key, bool repeat) {
   if (!repeat && HasGuide(key)) return;
-  if (std::ranges::any_of(Containers(), [](const auto& entry) { return entry.second && entry.second->IsOpened(); }))
-    return;
   UIGuide* pointer = PointerOf(key);
-  if (!pointer) return;
+  // An active pointer may be waiting under a closed bar; asking again must not repeat its line.
+  if (!pointer || pointer->GetNode()->IsActive() || ShowsAnyBut(pointer)) return;
   pointer->Open();
   engine::Sequence(pointer).AppendInterval(0.5f).OnComplete([pointer] { pointer->Speech(); });
 }
@@ -67,7 +72,7 @@ void UIGuide::EndGuide(Guide key) {
 void UIGuide::Clear() { Containers().clear(); }
 
 void UIGuide::Speech() {
-  if (!actor::APlayer::Current()) return;
+  if (!GetNode()->IsActive() || !actor::APlayer::Current()) return;
   actor::APlayer::Current()->Speech(
       table::RowEx::GetRowSpeechBubble(core::Shortcuts::Rows(), table::SpeechType::Guide, static_cast<int>(Key)));
   if (controller::CPlayer* hero = controller::CPlayer::Current)
@@ -82,6 +87,8 @@ void UIGuide::OnCreate() {
 }
 
 void UIGuide::OnEnable() {
+  // Another guide has started while this one was hidden with its control.
+  if (PointerOf(Key) == this && ShowsAnyBut(this)) return Close();
   if (!IsAnimate) return;
   seq.Kill();
   GetNode()->SetLocalPosition({InitPos.x, kDropFromY, InitPos.z});

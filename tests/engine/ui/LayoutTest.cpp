@@ -122,5 +122,15 @@ TEST_F(UiLayout, LinesBreakWhereEachLanguageAllows) {
   }
 }
 
+TEST_F(UiLayout, BalancingLeavesNoWordAlone) {
+  TextBlock block;
+  block.SetText("one one one one", 0);
+  block.Break(Label::kUnlimited);
+  block.Break(block.Width() - 0.1f);
+  block.Balance();
+  ASSERT_EQ(block.Lines().size(), 2u);
+  EXPECT_EQ(block.Lines()[0].Width, block.Lines()[1].Width);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/ScreenTest.h"
 #include "ui/input/Joystick.h"
 #include "ui/input/UICursor.h"
@@ -93,6 +95,18 @@ TEST_F(Steering, TheCursorClicksLikeAFingerAndHidesWhenIdle) {
 
   StepSeconds(3.1f);
   EXPECT_TRUE(cursor->IsClosed());
+}
+
+TEST_F(Steering, TheCursorScrollsAListBeforeItLeavesIt) {
+  PlayInArena();
+  Tap(Tab("Skill"));
+  StepSeconds(0.5f);
+  const auto* list = UI().GetTopPopup()->GetNode()->GetInChildren<engine::ScrollView>();
+  VirtualInput::SetStick(engine::PadStick::Right, {0, -1});
+  StepSeconds(10);
+  EXPECT_GT(list->Offset(), 0);
+  EXPECT_NEAR(engine::Rect::OnCanvas(*list->Content).Min.y, engine::Rect::OnCanvas(*list->GetNode()).Min.y, 1);
+  EXPECT_LT(Find<UICursor>()->GetNode()->Position().y, 10);
 }
 
 }  // namespace

@@ -104,5 +104,16 @@ TEST_F(Menus, TheGuidesLeadAKeyboardPlayerOneAtATime) {
     EXPECT_TRUE(UIGuide::HasGuide(guide)) << engine::EnumName(guide);
 }
 
+TEST_F(Menus, AGuideThatWasHiddenWithItsBarGivesWayToANewerOne) {
+  PlayInArena();
+  Tap(Find<UIFreeReward>()->GetNode());
+  UIGuide::EndGuide(Guide::Joystic);
+  Named("TabBar")->SetActive(false);
+  UIGuide::StartGuide(Guide::Costume, false);
+  UIGuide::StartGuide(Guide::Telescope, false);
+  Named("TabBar")->SetActive(true);
+  EXPECT_THAT(ShownGuides(), ElementsAre(Guide::Telescope));
+}
+
 }  // namespace
 }  // namespace ui

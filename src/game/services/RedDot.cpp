@@ -21,7 +21,6 @@ namespace RowEx = table::RowEx;
 namespace {
 
 constexpr float kPollSeconds = 3;
-constexpr int kLevelupCostId = 1001;
 
 bool HasCostumeForVideos() {
   return std::ranges::any_of(RowEx::GetRowCostumes(FrameworkEx::Rows()), [](const table::RowCostume& costume) {
@@ -83,7 +82,8 @@ void RedDot::OnFrame() {
 void RedDot::PollLevelup() {
   const int level = FrameworkEx::Contents()->GetProgress(Progress::kHeroLevel).Value();
   const int paid = FrameworkEx::Contents()->GetProgress(Progress::kPaidTowardLevel).Value();
-  const table::RowCost cost = RowEx::GetRowCost(FrameworkEx::Rows(), kLevelupCostId, level, CostCategory::Levelup);
+  const table::RowCost cost =
+      RowEx::GetRowCost(FrameworkEx::Rows(), table::RowCost::kHeroLevelId, level, CostCategory::Levelup);
   // The top level has no price, and the badge of the level before must not stay lit there.
   if (!cost.IsValid()) return Check("levelup", false);
   const ItemWrapper coins = FrameworkEx::Inventory()->GetCurrency(cost.CurrencyId, cost.CurrencyLevel);

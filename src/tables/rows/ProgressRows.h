@@ -50,8 +50,10 @@ struct RowCostumeStat : LevelRow {
   void Describe(engine::Fields& f);
 };
 
-// One price: of the hero's next level (Id 1001, by the current level), or of a costume (at level 1).
+// One price: of the hero's next level (by the current level), or of a costume (at level 1).
 struct RowCost : LevelRow {
+  static constexpr int kHeroLevelId = 1001;
+
   CostCategory Category{};
   int CurrencyId = 0;
   int CurrencyLevel = 0;

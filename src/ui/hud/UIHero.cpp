@@ -15,8 +15,6 @@ namespace {
 
 const engine::Registered<UIHero> registered{"UIHero"};
 
-constexpr int kLevelupCostId = 1001;
-
 }  // namespace
 
 void UIHero::Describe(engine::Fields& f) {
@@ -57,7 +55,8 @@ void UIHero::Refresh() {
   if (!contents || !inventory) return;
   const int level = contents->GetProgress(Progress::kHeroLevel).Value();
   SetLevel(level);
-  const auto cost = table::RowEx::GetRowCost(FrameworkEx::Rows(), kLevelupCostId, level, table::CostCategory::Levelup);
+  const auto cost =
+      table::RowEx::GetRowCost(FrameworkEx::Rows(), table::RowCost::kHeroLevelId, level, table::CostCategory::Levelup);
   if (!cost.IsValid()) {  // The top level has no price.
     SetGuage(1, 1)->SetCanUpGuage(1, 1);
     return;

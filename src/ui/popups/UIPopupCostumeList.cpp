@@ -13,6 +13,7 @@
 #include "game/services/CAds.h"
 #include "tables/RowEx.h"
 #include "tables/localisation/UILocalize.h"
+#include "ui/popups/CostumeDonations.h"
 #include "ui/widgets/UICharacter.h"
 #include "ui/widgets/UICostume.h"
 #include "ui/widgets/UICostumeGuage.h"
@@ -25,29 +26,17 @@
 namespace ui {
 
 namespace RowEx = table::RowEx;
-using table::CostCategory;
 
 namespace {
 
-// Two stat rows that nobody wears mark the ends of the bars.
-constexpr int kStrongestStats = 1;
-constexpr int kWeakestStats = 2;
 constexpr int kFlyingVideos = 8;
 
 scene::SceneDungeon* Dungeon() { return FrameworkEx::NowScene<scene::SceneDungeon>(); }
 int WornCostume() { return FrameworkEx::Inventory()->GetEquipSlot(EquipSlotId::Costume).EquipItem(); }
-int Donations(int costumeId) { return FrameworkEx::Contents()->GetProgress(costumeId).Value(); }
 
-table::RowCost PriceOf(int costumeId, CostCategory category) {
-  return RowEx::GetRowCost(FrameworkEx::Rows(), costumeId, 1, category);
+bool IsQuestPrize(int costumeId) {
+  return RowEx::GetRowCost(FrameworkEx::Rows(), costumeId, 1, table::CostCategory::BeginnerQuest).IsValid();
 }
-
-// The wait between videos, which all costumes share.
-ContentWarapper Cooldown() {
-  return FrameworkEx::Contents()->GetContent(ContentCatetory::DonationCostume, Contents::kDonationCostumeId,
-                                             Contents::kDonationCostumeLevel);
-}
-bool IsCoolingDown() { return Cooldown().IsValid() && !Cooldown().IsFinish(); }
 
 }  // namespace
 
@@ -125,13 +114,14 @@ void UIPopupCostumeList::OnOpen() {
 // While a video can be watched, the costume nearest to being won; else the one seen last, or the one worn.
 int UIPopupCostumeList::OpeningIndex() const {
   const int count = static_cast<int>(UICostumes.size());
-  const bool canDonate = Cooldown().IsValid() && Cooldown().IsFinish();
+  const bool canDonate = CostumeDonations::Cooldown().IsValid() && CostumeDonations::Cooldown().IsFinish();
   int index = SelectIndex, worn = 0, mostDonations = -1;
   for (int i = 0; i < count; ++i) {
     const int id = UICostumes[i]->CostumeId;
     if (id == WornCostume()) worn = i;
-    if (!canDonate || FrameworkEx::Inventory()->HasCostume(id) || Donations(id) <= mostDonations) continue;
-    mostDonations = Donations(id);
+    if (!canDonate || FrameworkEx::Inventory()->HasCostume(id) || CostumeDonations::Count(id) <= mostDonations)
+      continue;
+    mostDonations = CostumeDonations::Count(id);
     index = i;
   }
   return core::Math::Clamp(index == -1 ? worn : index, 0, count - 1);
@@ -146,7 +136,7 @@ void UIPopupCostumeList::OnClose() {
 
 void UIPopupCostumeList::OnFrame() {
   if (!button_buy_ad->GetNode()->IsActive() || !FrameworkEx::HasUser()) return;
-  const int wait = IsCoolingDown() ? Cooldown().RemainSec() : kNoWait;
+  const int wait = CostumeDonations::IsCoolingDown() ? CostumeDonations::Cooldown().RemainSec() : kNoWait;
   if (std::exchange(shownWait_, wait) == wait) return;
   if (wait == kNoWait)
     UILocalizeEx::Localize(text_ad, "Donation");
@@ -177,17 +167,7 @@ void UIPopupCostumeList::OnSelect(int index) {
 
 void UIPopupCostumeList::ShowStats() {
   const auto* rows = FrameworkEx::Rows();
-  const auto min = RowEx::GetRowCostumeStats(rows, kWeakestStats, 1);
-  const auto max = RowEx::GetRowCostumeStats(rows, kStrongestStats, 1);
-  const auto compare = [&](const ui::UIStatGraph::UI& page, auto lookUp) {
-    const auto selected = lookUp(rows, SelectCostume, 1);
-    const auto worn = lookUp(rows, WornCostume(), 1);
-    page.ForEach(
-        [&](UIStatGauge& gauge, auto field) { gauge.SetGauge(selected.*field, worn.*field, min.*field, max.*field); });
-  };
-  compare(UIStatGraph->Normal, RowEx::GetRowCostumeStats);
-  compare(UIStatGraph->Fever, RowEx::GetRowCostumeFeverStats);
-
+  UIStatGraph->Compare(SelectCostume, WornCostume());
   const auto fever = RowEx::GetRowCostumeFeverStats(rows, SelectCostume, 1);
   FeverSkill->SetRow(RowEx::GetRowSkill(rows, fever.FeverSkillId, fever.FeverSkillLevel));
 }
@@ -195,11 +175,11 @@ void UIPopupCostumeList::ShowStats() {
 void UIPopupCostumeList::ShowWayToOwn() {
   const bool owned = FrameworkEx::Inventory()->GetCostume(SelectCostume).IsValid();
   const bool worn = SelectCostume == WornCostume();
-  const auto videos = PriceOf(SelectCostume, CostCategory::BuyByAd);
+  const auto videos = CostumeDonations::Price(SelectCostume);
   button_equip->GetNode()->SetActive(owned && !worn);
   go_equiped->SetActive(owned && worn);
   button_buy_ad->GetNode()->SetActive(!owned && videos.IsValid());
-  button_beginnerQuest->GetNode()->SetActive(!owned && PriceOf(SelectCostume, CostCategory::BeginnerQuest).IsValid());
+  button_beginnerQuest->GetNode()->SetActive(!owned && IsQuestPrize(SelectCostume));
   OR->SetActive(false);
   shownWait_.reset();  // showing the button again has put its caption back
   OnFrame();
@@ -207,7 +187,7 @@ void UIPopupCostumeList::ShowWayToOwn() {
   if (owned)
     CostumeGuage->SetMaxStyle();
   else if (videos.IsValid())
-    CostumeGuage->SetADGuageStyle()->SetGuage(Donations(SelectCostume), videos.Cost);
+    CostumeGuage->SetADGuageStyle()->SetGuage(CostumeDonations::Count(SelectCostume), videos.Cost);
   else
     CostumeGuage->SetPlainGuageStyle()->SetGuage(0, 1);
 }
@@ -227,7 +207,7 @@ void UIPopupCostumeList::Equip() {
 
 void UIPopupCostumeList::Donate() {
   if (FrameworkEx::Inventory()->GetCostume(SelectCostume).IsValid()) return engine::Log::Error("이미 구매.");
-  if (IsCoolingDown()) return UIToastMessage::Show("Wait");
+  if (CostumeDonations::IsCoolingDown()) return UIToastMessage::Show("Wait");
   // A request made during another gets no answer, and only an answer frees the buttons.
   if (!Dungeon() || Dungeon()->CAds->TryAd) return;
   SetActiveButton(false);
@@ -243,12 +223,8 @@ void UIPopupCostumeList::Donate() {
 }
 
 void UIPopupCostumeList::OnDonated() {
-  Contents& contents = *FrameworkEx::Contents();
-  const int count = contents.AddProgress(SelectCostume, 1).Value();
-  contents.StartContent(ContentCatetory::DonationCostume, Contents::kDonationCostumeId, Contents::kDonationCostumeLevel,
-                        Contents::kDonationCostumeSec);
-  prizeWaits_ = count >= PriceOf(SelectCostume, CostCategory::BuyByAd).Cost;
-  if (prizeWaits_) FrameworkEx::Inventory()->BuyCostume(SelectCostume, 1);
+  prizeWaits_ = CostumeDonations::Add(SelectCostume);
+  const int count = CostumeDonations::Count(SelectCostume);
   if (IsClosed()) return WearPrize();
 
   const engine::Callback<> charged{this, [this] {

@@ -28,14 +28,13 @@ namespace RowEx = table::RowEx;
 
 namespace {
 
-constexpr int kLevelCostId = 1001;
 constexpr float kCoinsForWholePrice = 32;
 
 int HeroLevel() { return FrameworkEx::Contents()->GetProgress(Progress::kHeroLevel).Value(); }
 int Paid() { return FrameworkEx::Contents()->GetProgress(Progress::kPaidTowardLevel).Value(); }
 
 table::RowCost PriceOf(int level) {
-  return RowEx::GetRowCost(FrameworkEx::Rows(), kLevelCostId, level, table::CostCategory::Levelup);
+  return RowEx::GetRowCost(FrameworkEx::Rows(), table::RowCost::kHeroLevelId, level, table::CostCategory::Levelup);
 }
 
 // One page of the stat box: the rows of this level and the next, from `lookUp`.

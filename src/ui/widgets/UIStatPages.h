@@ -62,6 +62,10 @@ class UIStatPages : public core::UIObject {
 // As numbers, in the hero popup.
 class UIStatBox : public UIStatPages<UIStat> {};
 // As bars, in the wardrobe.
-class UIStatGraph : public UIStatPages<UIStatGauge> {};
+class UIStatGraph : public UIStatPages<UIStatGauge> {
+ public:
+  // Shows two costumes' first-level stats against each other.
+  void Compare(int selectedId, int wornId);
+};
 
 }  // namespace ui

@@ -115,6 +115,17 @@ TEST_F(SkillLearningTest, TheSeventhLevelExplainsTheCutWhichEndsAShortLearning) 
   EXPECT_EQ(BonusesTaken(), 0);
 }
 
+TEST_F(SkillLearningTest, AMissingLearningEffectDoesNotHoldBackTheExplanation) {
+  Replace("Actors/Effect/Learn.json", std::nullopt);
+  Replace("Actors/Effect/LearnPassive.json", std::nullopt);
+  StartLearning({{1, 3}, {3001, 3}}, 5);
+  AwaitOffer();
+  Press(Offer().skills[0]);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_TRUE(Popup<ui::UIPopupMessageBox>().IsOpened());
+}
+
 TEST_F(SkillLearningTest, ALongLearningTakesFiveCutsAMinuteApart) {
   StartLearning({{1, 4}, {3001, 4}}, 36000);
   const auto* cut = Find<ui::UITimeReduce>();

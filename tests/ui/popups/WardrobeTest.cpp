@@ -100,6 +100,19 @@ TEST_F(WardrobeTest, OpensOnTheNearestPrizeWhichIsWornWhateverInterruptsItsShow)
   }
 }
 
+TEST_F(WardrobeTest, AModelThatCannotBeLoadedIsSkipped) {
+  Replace("Models/Witch.json", std::nullopt);
+  Start();
+  PressTab(Tab::Costume);
+  Browse(kWitch);
+  Press(Wardrobe().button_model);
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_FALSE(Wardrobe().UIPlayer);
+  EXPECT_TRUE(IsShown(Wardrobe().button_buy_ad));
+  Browse(kKnight);
+  EXPECT_TRUE(Wardrobe().UIPlayer);
+}
+
 TEST_F(WardrobeTest, AStatBarShowsTheGainInGreenAndTheLossInRed) {
   Start();
   PressTab(Tab::Costume);

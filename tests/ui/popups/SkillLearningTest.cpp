@@ -20,6 +20,10 @@ using Skills = std::vector<std::pair<int, int>>;
 
 class SkillLearningTest : public PopupTest {
  protected:
+  SkillLearningTest() {
+    Replace("Tables/Time.json", R"([{"SkillLearnSec": 5}, {"SkillLearnSec": 12}, {"SkillLearnSec": 40}])");
+  }
+
   // Owns those skills at those levels, and is learning the last for that long.
   void StartLearning(const Skills& skills, int seconds) {
     User user{.Idx = "learner"};

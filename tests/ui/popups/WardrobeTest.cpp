@@ -14,6 +14,14 @@ constexpr int kScout = 1001, kMiner = 1002, kWitch = 1003, kKnight = 1004, kPira
 
 class WardrobeTest : public PopupTest {
  protected:
+  WardrobeTest() {
+    Replace("Tables/Cost.json", R"([
+      {"Id": 1002, "Level": 1, "Category": 4},
+      {"Id": 1003, "Level": 1, "Category": "BuyByAd", "Cost": 3},
+      {"Id": 1004, "Level": 1, "Category": "BuyByAd", "Cost": 6},
+      {"Id": 1005, "Level": 1, "Category": "BeginnerQuest"}])");
+  }
+
   static ui::UIPopupCostumeList& Wardrobe() { return Popup<ui::UIPopupCostumeList>(); }
   static int HeroCostume() { return controller::CPlayer::Current->RowCostumeStat.Id; }
   static void LetCooldownPass() { engine::Time::SetDeviceClock(engine::Time::DeviceClock().AddSeconds(600)); }

@@ -28,6 +28,7 @@ constexpr float kStall = 360;
 Playthrough::Playthrough(const Options& options)
     : stages_(options.Stages), game_(options.Game), menus_(driver_, thumb_, options.Neglect), whim_(options.Game.Seed) {
   if (!options.ShotsFolder.empty()) photographer_.emplace(options.ShotsFolder);
+  if (options.ReportFrameCosts) costs_.emplace();
 }
 
 void Playthrough::Run() {
@@ -38,12 +39,13 @@ void Playthrough::Run() {
     throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
   }
   fmt::print("now in stage {}, after {} frames\n", Driver::Dungeon()->RowStage.Id, Time::Frame());
+  if (costs_) costs_->Print();
   game_.Quit();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error as it quit");
 }
 
 void Playthrough::Frame() {
-  game_.Step();
+  costs_ ? costs_->Measure([this] { game_.Step(); }) : game_.Step();
   logbook_.Watch();
   if (photographer_) photographer_->Watch();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error");

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "tools/driver/HeadlessGame.h"
+#include "tools/playthrough/FrameCosts.h"
 #include "tools/playthrough/Logbook.h"
 #include "tools/playthrough/Menus.h"
 #include "tools/playthrough/Photographer.h"
@@ -15,6 +16,7 @@ struct Options {
   driver::HeadlessOptions Game;
   int Stages = 1;
   std::string ShotsFolder;  // no pictures when empty
+  bool ReportFrameCosts = false;
   playthrough::Neglect Neglect;
 };
 
@@ -42,6 +44,7 @@ class Playthrough {
   Menus menus_;
   Logbook logbook_;
   std::optional<Photographer> photographer_;
+  std::optional<FrameCosts> costs_;
   std::mt19937 whim_;  // apart from the game's own chance, which the bot must not touch
   std::optional<Goal> goal_;
   float nextGlance_ = 0;

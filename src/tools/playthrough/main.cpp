@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   app.add_option("--fps", options.Game.FramesPerSecond, "Frames in a second of the virtual clock")
       ->check(CLI::Range(10, 1000))
       ->type_name("N");
+  app.add_flag("--frame-costs", options.ReportFrameCosts,
+               "Draw each frame too, and report the dearest frames and loads");
   app.add_flag("--no-level-up", options.Neglect.Levels, "Never raise the hero's level");
   app.add_flag("--no-time-cuts", options.Neglect.LearningCuts, "Never tap the button that cuts the learning time");
 

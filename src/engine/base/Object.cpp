@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/Census.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,8 @@ Object::~Object() {
   Retire();
   Table().Free.push_back(slot_);
 }
+
+size_t LiveObjectCount() { return Table().Slots.size() - Table().Free.size(); }
 
 void Object::Retire() {
   retired_ = true;

@@ -30,4 +30,6 @@ const Node* Templates::LoadIfPresent(std::string_view path) {
   return PerRun<Loaded>().contains(path) || TemplateFiles::Exists(path) ? Load(path) : nullptr;
 }
 
+size_t Templates::Count() { return PerRun<Loaded>().size(); }
+
 }  // namespace engine

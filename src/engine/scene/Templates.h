@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +15,8 @@ class Templates {
   static const Node* Load(std::string_view path);
   // The same, for callers that report a missing file themselves or don't mind one.
   static const Node* LoadIfPresent(std::string_view path);
+  // How many have been read. They are kept for the whole run, so this grows with each new path a run uses.
+  static size_t Count();
 };
 
 }  // namespace engine

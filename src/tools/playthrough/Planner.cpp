@@ -81,6 +81,7 @@ std::optional<float> Planner::WalkTo(const engine::Component& thing) const {
 
 std::optional<Goal> Planner::Next() const {
   if (auto goal = Skirmish()) return goal;
+  if (Lingering) return Roam();
   if (auto goal = Detour()) return goal;
 
   // In the telescope's order.
@@ -158,6 +159,15 @@ std::optional<Goal> Planner::Farm(Currency currency) const {
     if (worth > bestWorth) std::tie(best, bestWorth) = std::pair{spawner, worth};
   }
   return best ? std::optional{Hunt(*best)} : std::nullopt;
+}
+
+std::optional<Goal> Planner::Roam() const {
+  const ASpawner* nearest = nullptr;
+  for (const ASpawner* spawner : Stage().GetSpawners()) {
+    if (!spawner->IsLoop() || spawner->IsPause || !spawner->CheckConditions() || !WalkTo(*spawner)) continue;
+    if (!nearest || WalkTo(*spawner) < WalkTo(*nearest)) nearest = spawner;
+  }
+  return nearest ? std::optional{Hunt(*nearest)} : std::nullopt;
 }
 
 }  // namespace playthrough

@@ -34,6 +34,9 @@ class Planner {
   // Nothing when the stage offers no way on.
   std::optional<Goal> Next() const;
 
+  // Hunts at the nearest looping spawner and leaves the stage's triggers alone, so that the stage goes on for ever.
+  bool Lingering = false;
+
  private:
   struct Currency {
     int Id;
@@ -50,6 +53,7 @@ class Planner {
   std::optional<Goal> Pay(const actor::AConsumer& deposit) const;
   std::optional<Goal> Trade(const actor::AExchanger& exchanger, int wanted) const;
   std::optional<Goal> Farm(Currency currency) const;
+  std::optional<Goal> Roam() const;
   std::optional<float> WalkTo(const engine::Component& thing) const;
 
   driver::WalkMap& map_;

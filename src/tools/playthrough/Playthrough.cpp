@@ -26,19 +26,26 @@ constexpr float kStall = 360;
 }  // namespace
 
 Playthrough::Playthrough(const Options& options)
-    : stages_(options.Stages), game_(options.Game), menus_(driver_, thumb_, options.Neglect), whim_(options.Game.Seed) {
+    : stages_(options.Stages),
+      lingerSeconds_(options.LingerSeconds),
+      game_(options.Game),
+      menus_(driver_, thumb_, options.Neglect),
+      whim_(options.Game.Seed) {
   if (!options.ShotsFolder.empty()) photographer_.emplace(options.ShotsFolder);
   if (options.ReportFrameCosts) costs_.emplace();
+  if (options.CensusSeconds > 0) census_.emplace(options.CensusSeconds);
 }
 
 void Playthrough::Run() {
   try {
     while (logbook_.StagesCleared() < stages_ || !Driver::IsPlaying()) Act();
+    Linger();
   } catch (const std::runtime_error& failure) {
     if (photographer_) photographer_->Shoot("Failure");
     throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
   }
-  fmt::print("now in stage {}, after {} frames\n", Driver::Dungeon()->RowStage.Id, Time::Frame());
+  fmt::print("now in stage {}, after {} frames; {}\n", Driver::Dungeon()->RowStage.Id, Time::Frame(),
+             umpire_.Figures());
   if (costs_) costs_->Print();
   game_.Quit();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error as it quit");
@@ -47,9 +54,21 @@ void Playthrough::Run() {
 void Playthrough::Frame() {
   costs_ ? costs_->Measure([this] { game_.Step(); }) : game_.Step();
   logbook_.Watch();
+  umpire_.Watch();
+  if (census_) census_->Watch();
   if (photographer_) photographer_->Watch();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error");
-  if (logbook_.SecondsWithoutProgress() > kStall) throw std::runtime_error("Progress has stalled");
+  if (!planner_.Lingering && logbook_.SecondsWithoutProgress() > kStall)
+    throw std::runtime_error("Progress has stalled");
+}
+
+void Playthrough::Linger() {
+  if (lingerSeconds_ <= 0) return;
+  const int stage = Driver::Dungeon()->RowStage.Id;
+  const float until = Time::Real() + lingerSeconds_;
+  planner_.Lingering = true;
+  while (Time::Real() < until || !Driver::IsPlaying()) Act();
+  if (Driver::Dungeon()->RowStage.Id != stage) throw std::runtime_error("The lingering went on to another stage");
 }
 
 void Playthrough::Wait(float seconds) {

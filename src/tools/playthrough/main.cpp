@@ -26,6 +26,14 @@ int main(int argc, char** argv) {
   app.add_option("--fps", options.Game.FramesPerSecond, "Frames in a second of the virtual clock")
       ->check(CLI::Range(10, 1000))
       ->type_name("N");
+  app.add_option("--linger", options.LingerSeconds,
+                 "Then stay that many seconds of the virtual clock in the next stage, hunting without going on")
+      ->check(CLI::NonNegativeNumber)
+      ->type_name("S");
+  app.add_option("--census", options.CensusSeconds,
+                 "Print what the game holds at each stage's start and every that many seconds (0: never)")
+      ->check(CLI::NonNegativeNumber)
+      ->type_name("S");
   app.add_flag("--frame-costs", options.ReportFrameCosts,
                "Draw each frame too, and report the dearest frames and loads");
   app.add_flag("--no-level-up", options.Neglect.Levels, "Never raise the hero's level");

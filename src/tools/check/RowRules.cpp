@@ -184,6 +184,7 @@ std::optional<std::string> AttackProblem(const RowSkill& skill, Store rows) {
       return Missing(RowEx::GetRowChangeProjectile(store, id, level).Id != 0, "projectile change", id, level);
     case SkillType::Lucky:
       return Missing(RowEx::GetRowLucky(store, id, level).Id != 0, "lucky", id, level);
+    case SkillType::None:  // a monster's touch, which deals its hit row itself
     case SkillType::Hit:
     case SkillType::Melee:
       return HitProblem(rows, id, level);

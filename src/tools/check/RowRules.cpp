@@ -98,8 +98,7 @@ void CheckAttacks(const Context& context) {
   EachRow<RowLaser>(context, [](const RowLaser& beam, Store rows) { return HitProblem(rows, beam.Id, beam.Level); });
   EachRow<RowThrow>(context, [](const RowThrow& lob, Store rows) { return ExplosionProblem(rows, lob.Id, lob.Level); });
   EachRow<RowAttachHit>(context, [](const RowAttachHit& attached, Store rows) {
-    const bool hits = RowEx::GetRowHit(&rows, attached.AttachId, 1).IsValid() ||
-                      !rows.GetRows<RowHit>([&](const RowHit& hit) { return hit.Id == attached.AttachId; }).empty();
+    const bool hits = !rows.GetRows<RowHit>([&](const RowHit& hit) { return hit.Id == attached.AttachId; }).empty();
     return First({attached.HitType == HitType::Explosion ? ExplosionProblem(rows, attached.Id, attached.Level)
                                                          : HitProblem(rows, attached.Id, attached.Level),
                   hits ? std::nullopt : std::optional(fmt::format("AttachId names no hit: {}", attached.AttachId))});

@@ -52,6 +52,10 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
        "Tables/Stage.json: [0].BGM: there is no sound \"Cellars\""},
       {"Sound/Click.json", "Audio/Click", "Audio/Clack", "Sound/Click",
        "Sound/Click.json: Click: Components.AudioSource.Clip: there is no sound file \"Audio/Clack.ogg\""},
+      // Tiled draws a map without a tile whose picture is missing, and says nothing.
+      {"Stages/Tilesets/Cellar.tsj", "Cellar/FloorA.svg", "Cellar/FloorZ.svg", "Stages/Stage1",
+       "Stages/Stage1.tmj: Stage1/Floor: Components.TileMap.Tiles[3].Sprite: Art/Tiles/Cellar/FloorZ.svg: there is no "
+       "such"},
       {"UI/Hud/TabBar.json", "\"Group\": \"Tabs\"", "\"Group\": \"Tab\"", "UI/Hud/TabBar", "there is no node \"Tab\""},
       // Icons, texts, typefaces and glyphs.
       {"Tables/Item.json", "\"Icon\": \"CoinBronze\"", "\"Icon\": \"CoinBrass\"", "tables",

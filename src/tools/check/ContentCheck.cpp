@@ -4,7 +4,6 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/TemplateFiles.h"
 #include "framework/JsonEx.h"
 #include "game/services/Icons.h"
 #include "game/services/Materials.h"
@@ -77,9 +76,10 @@ void ContentCheck::CheckCatalogues() {
   Materials::Get();
   const std::string fonts = engine::Settings::Get("fontCatalogue") + ".json";
   FollowReferences(engine::Fields::Of(table::Fonts::Current()), fonts + ": Fonts", context_);
-  for (const auto* setting : {"rewardedAdUnit"})
-    if (const auto problem = ReferenceProblem(engine::Refers::Template, engine::Settings::Get(setting), context_))
-      found_.Add(fmt::format("settings.json: {}", setting), *problem);
+  // The rewarded video's clip is a template that only a setting names.
+  constexpr std::string_view kVideo = "rewardedAdUnit";
+  if (const auto problem = ReferenceProblem(engine::Refers::Template, engine::Settings::Get(kVideo), context_))
+    found_.Add(fmt::format("settings.json: {}", kVideo), *problem);
 }
 
 int ContentCheck::CheckAll() {

@@ -81,6 +81,9 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
        "Tables/CostumeStat.json: [1] (Id 1001, Level 1): there is no skill row with Id 4099 and Level 1"},
       {"Tables/ItemDrop.json", "\"ItemId\": 1, \"ItemLevel\": 1,", "\"ItemId\": 1, \"ItemLevel\": 9,", "tables",
        "Tables/ItemDrop.json: [0] (Id 10101): there is no item of category Currency with Id 1 and Level 9"},
+      {"Tables/SpeechBubble.json", "{\"Id\": 101, \"SpeechType\": \"MonsterAppear\"",
+       "{\"Id\": 199, \"SpeechType\": \"MonsterAppear\"", "tables",
+       "Tables/SpeechBubble.json: [68] (Id 199): a MonsterAppear line with Id 199 belongs to nothing"},
       // Stage objects and monsters name rows too.
       {"Actors/Monster/Slime.json", "\"Id\": 10101", "\"Id\": 10199", "Actors/Monster/Slime",
        "Slime/Touch: Components.AMonsterAttackColider: RowSkill: there is no hit row with Id 10199 and Level 1"},

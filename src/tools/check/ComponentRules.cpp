@@ -2,6 +2,7 @@
 
 #include "tables/RowContainer.h"
 #include "tables/RowEx.h"
+#include "tools/check/AttackRules.h"
 #include "tools/check/RowRules.h"
 #include "world/monsters/attacks/AMonsterAttackUse.h"
 #include "world/stage/ANPC.h"

@@ -1,10 +1,9 @@
 #include "tools/check/RowRules.h"
 
-#include <functional>
-
-#include "tables/RowContainer.h"
 #include "tables/RowEx.h"
 #include "tables/localisation/RowText.h"
+#include "tools/check/AttackRules.h"
+#include "tools/check/EachRow.h"
 #include "tools/check/References.h"
 #include "ui/widgets/UIStatPages.h"
 
@@ -12,105 +11,15 @@ namespace check {
 namespace {
 
 using namespace table;
-using Store = const RowContainer&;
-
-template <class Row>
-using RowCheck = std::function<std::optional<std::string>(const Row&, Store)>;
-
-// Runs a check on every row of a table; a problem is placed by the row's index in the file, and its key.
-template <class Row>
-void EachRow(const Context& context, const RowCheck<Row>& check) {
-  const auto rows = context.Rows.GetRows<Row>();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (const auto problem = check(rows[i], context.Rows)) {
-      std::string key;
-      if constexpr (requires { rows[i].Level; })
-        key = fmt::format(" (Id {}, Level {})", rows[i].Id, rows[i].Level);
-      else if constexpr (requires { rows[i].Id; })
-        key = fmt::format(" (Id {})", rows[i].Id);
-      context.Found.Add(fmt::format("Tables/{}.json: [{}]{}", core::ShortName<Row>().substr(3), i, key), *problem);
-    }
-}
-
-std::optional<std::string> Missing(bool found, std::string_view what, int id, int level) {
-  if (found) return std::nullopt;
-  return fmt::format("there is no {} row with Id {} and Level {}", what, id, level);
-}
 
 bool HasDrop(Store rows, int id) {
   return !RowEx::GetRowItemDrops(&rows, id, DropType::Must).empty() ||
          !RowEx::GetRowItemDrops(&rows, id, DropType::Chance).empty();
 }
 
-std::optional<std::string> DropProblem(int drop, Store rows) {
-  if (drop == 0 || HasDrop(rows, drop)) return std::nullopt;
-  return fmt::format("Drop names the drop table {}, which Tables/ItemDrop.json lacks", drop);
-}
-
-// Whichever of these fails first.
-std::optional<std::string> First(std::initializer_list<std::optional<std::string>> problems) {
-  for (const auto& problem : problems)
-    if (problem) return problem;
-  return std::nullopt;
-}
-
-std::optional<std::string> HitProblem(Store rows, int id, int level) {
-  return Missing(RowEx::GetRowHit(&rows, id, level).IsValid(), "hit", id, level);
-}
-
-std::optional<std::string> ExplosionProblem(Store rows, int id, int level) {
-  return Missing(RowEx::GetRowExplosion(&rows, id, level).Id != 0, "explosion", id, level);
-}
-
 // A row that names a skill, and its level, as two fields.
 std::optional<std::string> SkillProblem(Store rows, int id, int level) {
   return Missing(RowEx::GetRowSkill(&rows, id, level).IsValid(), "skill", id, level);
-}
-
-// A skill's icon is also the key of its name and, with "Desc", of its description.
-std::optional<std::string> SkillTextProblem(const RowSkill& skill, Store rows) {
-  Problems texts;
-  const Context context{rows, texts};
-  for (const std::string& key : {std::string(skill.Icon), std::string(skill.Icon) + "Desc"})
-    if (const auto problem = ReferenceProblem(engine::Refers::TextKey, key, context)) return "Icon: " + *problem;
-  return std::nullopt;
-}
-
-void CheckAttacks(const Context& context) {
-  EachRow<RowSkill>(context, [](const RowSkill& skill, Store rows) {
-    return First({AttackProblem(skill, rows), SkillTextProblem(skill, rows)});
-  });
-  EachRow<RowEmit>(context, [](const RowEmit& emit, Store rows) -> std::optional<std::string> {
-    // An emit that stands in for another fires the bodies of the one it replaces.
-    if (!rows.GetRows<RowChangeEmit>([&](const RowChangeEmit& change) { return change.Id == emit.Id; }).empty())
-      return std::nullopt;
-    const int id = emit.Id, level = emit.Level;
-    if (emit.EmitType == EmitType::Projectile)
-      return Missing(RowEx::GetRowProjectile(&rows, id, level).Id != 0, "projectile", id, level);
-    return emit.EmitType == EmitType::Hit ? HitProblem(rows, id, level) : ExplosionProblem(rows, id, level);
-  });
-  EachRow<RowProjectile>(context, [](const RowProjectile& shot, Store rows) {
-    return First({HitProblem(rows, shot.Id, shot.Level),
-                  shot.HitType == HitType::Explosion ? ExplosionProblem(rows, shot.Id, shot.Level) : std::nullopt});
-  });
-  EachRow<RowExplosion>(context,
-                        [](const RowExplosion& blast, Store rows) { return HitProblem(rows, blast.Id, blast.Level); });
-  EachRow<RowLaser>(context, [](const RowLaser& beam, Store rows) { return HitProblem(rows, beam.Id, beam.Level); });
-  EachRow<RowThrow>(context, [](const RowThrow& lob, Store rows) { return ExplosionProblem(rows, lob.Id, lob.Level); });
-  EachRow<RowAttachHit>(context, [](const RowAttachHit& attached, Store rows) {
-    const bool hits = !rows.GetRows<RowHit>([&](const RowHit& hit) { return hit.Id == attached.AttachId; }).empty();
-    return First({attached.HitType == HitType::Explosion ? ExplosionProblem(rows, attached.Id, attached.Level)
-                                                         : HitProblem(rows, attached.Id, attached.Level),
-                  hits ? std::nullopt : std::optional(fmt::format("AttachId names no hit: {}", attached.AttachId))});
-  });
-  EachRow<RowChangeEmit>(context, [](const RowChangeEmit& change, Store rows) {
-    return Missing(RowEx::GetRowEmit(&rows, change.Id, change.Level).Id != 0, "emit", change.Id, change.Level);
-  });
-  EachRow<RowChangeProjectile>(context, [](const RowChangeProjectile& change, Store rows) {
-    return Missing(RowEx::GetRowProjectile(&rows, change.Id, change.Level).Id != 0, "projectile", change.Id,
-                   change.Level);
-  });
-  EachRow<RowLucky>(context, [](const RowLucky& lucky, Store rows) { return DropProblem(lucky.Drop, rows); });
 }
 
 void CheckProgress(const Context& context) {
@@ -149,6 +58,31 @@ void CheckProgress(const Context& context) {
   });
 }
 
+// A line belongs to the stage, the monster, the costume or the key of its id, by its kind.
+void CheckLines(const Context& context) {
+  EachRow<RowSpeechBubble>(context, [](const RowSpeechBubble& line, Store rows) -> std::optional<std::string> {
+    const int id = line.Id;
+    const auto owner = [&]() -> std::optional<bool> {
+      switch (line.SpeechType) {
+        case SpeechType::EnterStage:
+          return RowEx::GetRowStage(&rows, id).IsValid();
+        case SpeechType::MonsterAppear:
+        case SpeechType::MonsterDie:
+        case SpeechType::BossMeet:
+          return !rows.GetRows<RowMonster>([id](const RowMonster& monster) { return monster.Id == id; }).empty();
+        case SpeechType::Costume:
+          return RowEx::GetRowCostume(&rows, id).IsValid();
+        case SpeechType::GetKey:
+          return !rows.GetRows<RowItem>([id](const RowItem& item) { return item.Id == id && item.KeyItem; }).empty();
+        default:
+          return std::nullopt;  // spots, characters and attacks give their ids in templates and maps
+      }
+    }();
+    if (owner.value_or(true)) return std::nullopt;
+    return fmt::format("a {} line with Id {} belongs to nothing", engine::EnumName(line.SpeechType), id);
+  });
+}
+
 // A text in one language only is a text that the others show as its key.
 void CheckTextLanguages(const Context& context) {
   EachRow<RowText>(context, [](const RowText& text, Store rows) {
@@ -159,47 +93,20 @@ void CheckTextLanguages(const Context& context) {
 
 }  // namespace
 
-std::optional<std::string> AttackProblem(const RowSkill& skill, Store rows) {
-  const int id = skill.Id, level = skill.Level;
-  const RowEx::Store store = &rows;
-  switch (skill.SkillType) {
-    case SkillType::Emit:
-      return Missing(RowEx::GetRowEmit(store, id, level).Id != 0, "emit", id, level);
-    case SkillType::Explosion:
-      return ExplosionProblem(rows, id, level);
-    case SkillType::Laser:
-      return Missing(RowEx::GetRowLaser(store, id, level).Id != 0, "laser", id, level);
-    case SkillType::Summon:
-      return Missing(RowEx::GetRowSummon(store, id, level).Id != 0, "summon", id, level);
-    case SkillType::Throw:
-      return Missing(RowEx::GetRowThrow(store, id, level).Id != 0, "throw", id, level);
-    case SkillType::StatUp:
-      return Missing(RowEx::GetRowStatUp(store, id, level).Id != 0, "stat-up", id, level);
-    case SkillType::AttachHit:
-      return Missing(RowEx::GetRowAttachHit(store, id, level).Id != 0, "attached hit", id, level);
-    case SkillType::ChangeEmit:
-      return Missing(RowEx::GetRowChangeEmit(store, id, level).Id != 0, "emit change", id, level);
-    case SkillType::ChangeProjectile:
-      return Missing(RowEx::GetRowChangeProjectile(store, id, level).Id != 0, "projectile change", id, level);
-    case SkillType::Lucky:
-      return Missing(RowEx::GetRowLucky(store, id, level).Id != 0, "lucky", id, level);
-    case SkillType::None:  // a monster's touch, which deals its hit row itself
-    case SkillType::Hit:
-    case SkillType::Melee:
-      return HitProblem(rows, id, level);
-    default:
-      return std::nullopt;
-  }
-}
-
 std::optional<std::string> ItemProblem(Store rows, ItemCatetory category, int id, int level) {
   if (RowEx::GetRowItem(&rows, category, id, level).IsValid()) return std::nullopt;
   return fmt::format("there is no item of category {} with Id {} and Level {}", engine::EnumName(category), id, level);
 }
 
+std::optional<std::string> DropProblem(int drop, Store rows) {
+  if (drop == 0 || HasDrop(rows, drop)) return std::nullopt;
+  return fmt::format("Drop names the drop table {}, which Tables/ItemDrop.json lacks", drop);
+}
+
 void CheckRowRules(const Context& context) {
-  CheckAttacks(context);
+  CheckAttackRows(context);
   CheckProgress(context);
+  CheckLines(context);
   CheckTextLanguages(context);
 }
 

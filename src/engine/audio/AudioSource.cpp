@@ -15,7 +15,7 @@ const Registered<AudioSource> registered{"AudioSource"};
 }  // namespace
 
 void AudioSource::Describe(Fields& f) {
-  f("Clip", Clip);
+  f("Clip", Clip, Refers::Audio);
   f("Volume", Volume);
   f("Loop", Loop);
 }

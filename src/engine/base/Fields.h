@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -13,8 +15,14 @@
 
 namespace engine {
 
-// What a text field names, so that the content check can follow it.
-enum class Refers { Nothing, Template, TextKey, Icon, Sound };
+// What a text field names, so that the content check can follow it: a template's resource path, a key of the text
+// table, an icon of the catalogue, a sound key ("Click" is the template "Sound/Click"), an Ogg file's resource path
+// or a typeface of "Fonts/Faces.json".
+enum class Refers { Nothing, Template, TextKey, Icon, Sound, Audio, Font };
+
+class Fields;
+// Is given the fields of each record inside a field, with its place: "" for the field itself, "[2]" for an element.
+using InnerRecords = std::function<void(const std::string& place, const Fields& fields)>;
 
 template <class T>
 void ReadField(const FieldSource& in, T& value);
@@ -22,6 +30,8 @@ template <class T>
 void WriteField(FieldSink out, const T& value);
 template <class T>
 void CopyField(const T& from, T& to);
+template <class T>
+void VisitInner(const T& value, const InnerRecords& visit, const std::string& place = {});
 
 // The authored fields of a component, a row or a record, which lists them once, in `void Describe(Fields& f)`:
 //
@@ -38,6 +48,7 @@ class Fields {
     void (*Read)(const FieldSource&, void*);
     void (*Write)(FieldSink, const void*);
     void (*Copy)(const void*, void*);
+    void (*Inner)(const void*, const InnerRecords&);
   };
   struct Field {
     std::string_view Name;
@@ -58,7 +69,8 @@ class Fields {
     static constexpr Kind kKind{
         typeid(T), [](const FieldSource& in, void* to) { ReadField(in, *static_cast<T*>(to)); },
         [](FieldSink out, const void* from) { WriteField(out, *static_cast<const T*>(from)); },
-        [](const void* from, void* to) { CopyField(*static_cast<const T*>(from), *static_cast<T*>(to)); }};
+        [](const void* from, void* to) { CopyField(*static_cast<const T*>(from), *static_cast<T*>(to)); },
+        [](const void* from, const InnerRecords& visit) { VisitInner(*static_cast<const T*>(from), visit); }};
     Add(name, &value, kKind, refers);
   }
 
@@ -147,6 +159,17 @@ void CopyField(const T& from, T& to) {
     Fields::Of(to).CopyFrom(Fields::Of(from));
   } else {
     to = from;
+  }
+}
+
+// Records nest in lists and in each other; a record that reads itself is a value, with nothing inside to visit.
+template <class T>
+void VisitInner(const T& value, const InnerRecords& visit, const std::string& place) {
+  if constexpr (detail::List<T>) {
+    for (size_t i = 0; i < value.size(); ++i) VisitInner(value[i], visit, place + "[" + std::to_string(i) + "]");
+  } else if constexpr (detail::Described<T> &&
+                       !requires(const FieldSource& in) { const_cast<T&>(value).ReadField(in); }) {
+    visit(place, Fields::Of(value));
   }
 }
 

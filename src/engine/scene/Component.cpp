@@ -21,6 +21,12 @@ const ComponentType* ComponentType::Find(std::string_view name) {
   return found == Registry().end() ? nullptr : found->second;
 }
 
+std::string_view ComponentType::NameOf(const ComponentType& type) {
+  for (const auto& [name, registered] : Registry())
+    if (registered == &type) return name;
+  return {};
+}
+
 void ComponentType::Register(std::string_view name, const ComponentType& type) { Registry()[name] = &type; }
 
 void Component::SetEnabled(bool enabled) {

@@ -25,6 +25,8 @@ struct ComponentType {
 
   // By the name that content uses; null for an unknown one.
   static const ComponentType* Find(std::string_view name);
+  // The name that content uses for it.
+  static std::string_view NameOf(const ComponentType& type);
   static void Register(std::string_view name, const ComponentType& type);
 };
 

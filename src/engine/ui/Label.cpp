@@ -22,7 +22,7 @@ constexpr float kSlack = 0.05f;
 void Label::Describe(Fields& f) {
   Renderer::Describe(f);
   f("Text", text_);
-  f("Font", font_);
+  f("Font", font_, Refers::Font);
   f("Size", Size);
   f("MinSize", MinSize);
   f("Outline", Outline);

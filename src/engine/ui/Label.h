@@ -32,6 +32,8 @@ class Label final : public Renderer {
   void SetText(std::string_view text);
   // By a name in "Fonts/Faces.json".
   void SetFont(std::string_view font);
+  // Empty for the first face.
+  const std::string& Font() const { return font_; }
   int CharacterCount();
 
   // The rectangle that holds the text at full size, when a wrapping label may be that wide.

@@ -66,6 +66,10 @@ int Typefaces::Find(std::string_view name) const {
   return face == faces_.end() ? 0 : static_cast<int>(face - faces_.begin());
 }
 
+bool Typefaces::Has(std::string_view name) const {
+  return std::ranges::find(faces_, name, &Face::Name) != faces_.end();
+}
+
 Typefaces::Glyph Typefaces::GlyphOf(char32_t code, int preferredFace) {
   if (code < 0x80) preferredFace = 0;
   const auto [entry, isNew] = glyphs_.try_emplace(uint64_t{code} << 8 | preferredFace, Glyph{code});

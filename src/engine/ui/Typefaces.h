@@ -30,6 +30,7 @@ class Typefaces {
 
   // The index of a face; the first one for an empty or unknown name.
   int Find(std::string_view name) const;
+  bool Has(std::string_view name) const;
   // From the preferred face, or else the first that has it. ASCII always comes from the first, so that numbers look
   // the same in every language.
   Glyph GlyphOf(char32_t code, int preferredFace);

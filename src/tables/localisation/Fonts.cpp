@@ -21,8 +21,8 @@ struct LoadedFonts : Fonts {
 
 void Fonts::Element::Describe(engine::Fields& f) {
   f("Language", Language);
-  f("Font", Font);
-  f("TMFont", TMFont);
+  f("Font", Font, engine::Refers::Font);
+  f("TMFont", TMFont, engine::Refers::Font);
 }
 
 void Fonts::Describe(engine::Fields& f) { f("Elements", Elements); }

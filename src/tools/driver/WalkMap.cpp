@@ -47,8 +47,9 @@ void WalkMap::Refresh() {
     for (actor::TriggerEvent* event : pad->TriggerEvents) {
       const auto* warp = engine::As<actor::ATriggerEventWarp>(event);
       if (!warp || !warp->WarpPoint) continue;
-      const Warp link{floor_.OpenCellNear(Vec2(pad->GetNode()->Position())),
-                      floor_.OpenCellNear(Vec2(warp->WarpPoint->GetNode()->Position()))};
+      const Vec2 button(pad->GetNode()->Position());
+      const Warp link{floor_.OpenCellNear(button), floor_.OpenCellNear(Vec2(warp->WarpPoint->GetNode()->Position())),
+                      button};
       if (link.Pad != FloorGrid::kNoCell) warps_.push_back(link);
     }
   }
@@ -105,6 +106,11 @@ Vec2 WalkMap::Waypoint(Vec2 from, Vec2 to) {
     if (ahead >= 2 && floor_.Along(from, floor_.CenterOf(next)) > accepted) break;
     cell = next;
   }
+  // The centre of a pad's cell can be a cell's half diagonal off the pad, and so off its button.
+  for (const Warp& warp : warps_)
+    if (warp.Pad == cell && steps[cell].Next == FloorGrid::kNoCell &&
+        floor_.Along(from, warp.Button) != Ground::Blocked)
+      return warp.Button;
   return floor_.CenterOf(cell);
 }
 

@@ -25,6 +25,7 @@ class WalkMap {
   struct Warp {
     int Pad;
     int Landing;
+    engine::Vec2 Button;  // where to stand: a pad's button is smaller than the slack of arriving at a cell
   };
   // For each cell, on the way to one goal.
   struct Step {

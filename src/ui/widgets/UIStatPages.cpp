@@ -12,10 +12,6 @@ namespace {
 const engine::Registered<UIStatBox> registeredBox{"UIStatBox"};
 const engine::Registered<UIStatGraph> registeredGraph{"UIStatGraph"};
 
-// Two stat rows that nobody wears mark the ends of the bars.
-constexpr int kStrongestStats = 1;
-constexpr int kWeakestStats = 2;
-
 }  // namespace
 
 void UIStatGraph::Compare(int selectedId, int wornId) {

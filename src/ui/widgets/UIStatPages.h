@@ -10,6 +10,10 @@
 
 namespace ui {
 
+// Two stat rows that nobody wears mark the ends of the bars.
+inline constexpr int kStrongestStats = 1;
+inline constexpr int kWeakestStats = 2;
+
 // The five stats that players see, out of fever and in it. A tap turns from one page to the other.
 template <class Widget>
 class UIStatPages : public core::UIObject {

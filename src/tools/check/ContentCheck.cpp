@@ -1,0 +1,105 @@
+#include "tools/check/ContentCheck.h"
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "framework/JsonEx.h"
+#include "game/services/Icons.h"
+#include "game/services/Materials.h"
+#include "tables/AllRows.h"
+#include "tables/localisation/Fonts.h"
+#include "tools/check/Glyphs.h"
+#include "tools/check/References.h"
+#include "tools/check/RowRules.h"
+#include "tools/check/TemplateCheck.h"
+
+namespace check {
+namespace {
+
+// Folders of content that is not a template.
+constexpr std::string_view kNotTemplates[] = {"Tables/", "Animators/", "Catalogues/", "Fonts/"};
+
+bool IsTemplate(std::string_view path) {
+  if (path.find('/') == std::string_view::npos) return false;  // the settings and the layer table
+  return std::ranges::none_of(kNotTemplates, [path](std::string_view folder) { return path.starts_with(folder); });
+}
+
+std::string TableFile(std::string_view rowName) { return fmt::format("Tables/{}.json", rowName.substr(3)); }
+
+template <class Row>
+void LoadTable(table::RowContainer& rows) {
+  const std::string file = TableFile(core::ShortName<Row>());
+  const auto text = engine::Content::Read(file);
+  if (!text) throw engine::ContentError(file + ": no such file");
+  rows.AddRows(core::JsonEx::FromJsonArray<Row>(*text, file));
+}
+
+template <class Row>
+void FollowRows(const Context& context) {
+  const auto rows = context.Rows.GetRows<Row>();
+  const std::string file = TableFile(core::ShortName<Row>());
+  for (size_t i = 0; i < rows.size(); ++i)
+    FollowReferences(engine::Fields::Of(rows[i]), fmt::format("{}: [{}]", file, i), context);
+}
+
+}  // namespace
+
+ContentCheck::ContentCheck() {
+  engine::Log::SetListener([this](engine::Log::Level level, std::string_view text) {
+    if (level == engine::Log::Level::Error) found_.Add(std::string(text));
+  });
+  LoadTables();
+}
+
+ContentCheck::~ContentCheck() { engine::Log::SetListener({}); }
+
+void ContentCheck::LoadTables() {
+  std::apply([this](auto... rows) { (engine::Log::Guard([this] { LoadTable<decltype(rows)>(rows_); }), ...); },
+             table::AllRows{});
+}
+
+void ContentCheck::CheckTables() {
+  std::apply([this](auto... rows) { (FollowRows<decltype(rows)>(context_), ...); }, table::AllRows{});
+  CheckRowRules(context_);
+  CheckTextGlyphs(context_);
+}
+
+void ContentCheck::CheckTemplate(std::string_view path) { check::CheckTemplate(path, context_); }
+
+void ContentCheck::CheckAnimator(const std::string& path) {
+  engine::Log::Guard([&] { engine::AnimatorGraph::Load(path); });
+}
+
+void ContentCheck::CheckCatalogues() {
+  Icons::Get();
+  Materials::Get();
+  const std::string fonts = engine::Settings::Get("fontCatalogue") + ".json";
+  FollowReferences(engine::Fields::Of(table::Fonts::Current()), fonts + ": Fonts", context_);
+  // The rewarded video's clip is a template that only a setting names.
+  constexpr std::string_view kVideo = "rewardedAdUnit";
+  if (const auto problem = ReferenceProblem(engine::Refers::Template, engine::Settings::Get(kVideo), context_))
+    found_.Add(fmt::format("settings.json: {}", kVideo), *problem);
+}
+
+int ContentCheck::CheckAll() {
+  CheckTables();
+  CheckCatalogues();
+  int files = static_cast<int>(std::tuple_size_v<table::AllRows>);
+  for (const std::string& path : engine::Content::List("", ".json")) {
+    if (path.starts_with("Animators/")) {
+      CheckAnimator(path);
+      ++files;
+    } else if (IsTemplate(path)) {
+      CheckTemplate(path);
+      ++files;
+    }
+  }
+  for (const std::string& map : engine::Content::List("Stages", ".tmj")) {
+    CheckTemplate(map);
+    ++files;
+  }
+  return files;
+}
+
+}  // namespace check

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/RowContainer.h"
+#include "tools/check/Problems.h"
+
+namespace check {
+
+// Loads the content with the game's own loaders and follows every reference in it. Each error that is logged while
+// it lives, by whichever loader, is one of its problems. Run it inside an engine::Engine.
+class ContentCheck {
+ public:
+  // Loads the tables first, because templates name their rows.
+  ContentCheck();
+  ~ContentCheck();
+  ContentCheck(const ContentCheck&) = delete;
+
+  // The rows' references and the rules between rows, and the glyphs of the texts.
+  void CheckTables();
+  void CheckTemplate(std::string_view path);
+  void CheckAnimator(const std::string& path);
+  // The icon, material and font catalogues, and the settings that name content.
+  void CheckCatalogues();
+  // All of the above, on every file of the content folder. Answers how many files it read.
+  int CheckAll();
+
+  const std::vector<std::string>& Problems() const { return found_.Lines; }
+
+ private:
+  void LoadTables();
+
+  table::RowContainer rows_;
+  check::Problems found_;
+  Context context_{rows_, found_};
+};
+
+}  // namespace check

@@ -1,0 +1,24 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "tools/Build.h"
+#include "tools/check/ContentCheck.h"
+
+int main(int argc, char** argv) {
+  engine::EngineOptions options{.ContentFolder = build::ContentFolder()};
+
+  CLI::App app{
+      "Loads all the content as the game would and follows every reference in it. Each fault is a line on\n"
+      "standard error that names its file and the place in it; the status is 1 when there is any."};
+  app.option_defaults()->always_capture_default();
+  app.add_option("--content-dir", options.ContentFolder, "The content folder")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(app, argc, argv);
+
+  engine::Engine run(options);
+  check::ContentCheck check;
+  const int files = check.CheckAll();
+  for (const std::string& problem : check.Problems()) std::fprintf(stderr, "error: %s\n", problem.c_str());
+  std::printf("%d files checked, %zu faults\n", files, check.Problems().size());
+  return check.Problems().empty() ? 0 : 1;
+}

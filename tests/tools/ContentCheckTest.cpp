@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/base/Content.h"
+#include "tools/Build.h"
+#include "tools/check/ContentCheck.h"
+
+namespace check {
+namespace {
+
+using testing::HasSubstr;
+
+// The shipped content with one fault put in: `from` becomes `to` in `file`. Only `checked` is looked at: the
+// "tables", the "catalogues" or a template.
+struct Fault {
+  const char* File;
+  const char* From;
+  const char* To;
+  const char* Checked;
+  const char* Found;
+};
+
+class ContentCheckTest : public testing::Test {
+ protected:
+  std::vector<std::string> ProblemsWith(const Fault& fault) {
+    const engine::Engine run({.ContentFolder = build::ContentFolder()});
+    std::string text = engine::Content::Read(fault.File).value_or("");
+    const size_t at = text.find(fault.From);
+    if (at == std::string::npos) ADD_FAILURE() << fault.File << " holds no " << fault.From;
+    engine::Content::Override(fault.File, text.replace(at, std::string_view(fault.From).size(), fault.To));
+    ContentCheck check;
+    if (fault.Checked == std::string_view("tables"))
+      check.CheckTables();
+    else if (fault.Checked == std::string_view("catalogues"))
+      check.CheckCatalogues();
+    else
+      check.CheckTemplate(fault.Checked);
+    return check.Problems();
+  }
+};
+
+TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
+  const Fault faults[] = {
+      // Resource paths.
+      {"Tables/Monster.json", "Actors/Monster/Slime", "Actors/Monster/Slimy", "tables",
+       "Tables/Monster.json: [0].Path: there is no template \"Actors/Monster/Slimy\""},
+      {"UI/Hud/Tab.json", "Art/UI/TabOff", "Art/UI/TabOf", "UI/Hud/Tab", "Art/UI/TabOf.svg: there is no such sprite"},
+      {"UI/Hud/Tab.json", "Animators/UI/Tab", "Animators/UI/Tap", "UI/Hud/Tab",
+       "UI/Hud/Tab.json: Tab: Components.Animator.Graph: Animators/UI/Tap.json: no such file"},
+      {"Tables/Stage.json", "\"BGM\": \"Cellar\"", "\"BGM\": \"Cellars\"", "tables",
+       "Tables/Stage.json: [0].BGM: there is no sound \"Cellars\""},
+      {"Sound/Click.json", "Audio/Click", "Audio/Clack", "Sound/Click",
+       "Sound/Click.json: Click: Components.AudioSource.Clip: there is no sound file \"Audio/Clack.ogg\""},
+      // Tiled draws a map without a tile whose picture is missing, and says nothing.
+      {"Stages/Tilesets/Cellar.tsj", "Cellar/FloorA.svg", "Cellar/FloorZ.svg", "Stages/Stage1",
+       "Stages/Stage1.tmj: Stage1/Floor: Components.TileMap.Tiles[3].Sprite: Art/Tiles/Cellar/FloorZ.svg: there is no "
+       "such"},
+      {"UI/Hud/TabBar.json", "\"Group\": \"Tabs\"", "\"Group\": \"Tab\"", "UI/Hud/TabBar", "there is no node \"Tab\""},
+      // Icons, texts, typefaces and glyphs.
+      {"Tables/Item.json", "\"Icon\": \"CoinBronze\"", "\"Icon\": \"CoinBrass\"", "tables",
+       "Tables/Item.json: [0].Icon: the icon \"CoinBrass\" is not in the icon catalogue"},
+      {"Tables/Text.json", "{\"Key\": \"SpeechEnterStage1\", \"Language\": \"JP\"",
+       "{\"Key\": \"SpeechEnterStage1x\", \"Language\": \"JP\"", "tables",
+       "Tables/SpeechBubble.json: [0].Key: the text \"SpeechEnterStage1\" is missing in JP"},
+      {"Tables/Skill.json", "\"Icon\": \"SkillKnife\"", "\"Icon\": \"SkillKnives\"", "tables",
+       "Tables/Skill.json: [0] (Id 1, Level 1): Icon: the text \"SkillKnives\" is missing in US, KR, JP"},
+      {"Tables/Text.json", "이상한데", "이상한데 🐉", "tables", "NanumSquareRound lacks U+1F409"},
+      {"UI/Popups/Settings.json", "\"Font\": \"NanumSquareRound\"", "\"Font\": \"Nanum\"", "UI/Popups/Settings",
+       "Korean/Caption: Components.Label.Font: there is no typeface \"Nanum\""},
+      {"UI/Popups/Settings.json", "\"Font\": \"NanumSquareRound\"", "\"Font\": \"MotoyaLMaru\"", "UI/Popups/Settings",
+       "Korean/Caption: Components.Label.Text: MotoyaLMaru lacks U+D55C U+AD6D U+C5B4"},
+      {"Catalogues/Fonts.json", "\"Font\": \"NanumSquareRound\"", "\"Font\": \"Nanum\"", "catalogues",
+       "Catalogues/Fonts.json: Fonts.Elements[1].Font: there is no typeface \"Nanum\""},
+      // Rows and ids that other rows name.
+      {"Tables/Monster.json", "\"Drop\": 10101}", "\"Drop\": 99}", "tables",
+       "Tables/Monster.json: [0] (Id 101, Level 1): Drop names the drop table 99"},
+      {"Tables/Skill.json", "\"SkillType\": \"Emit\"", "\"SkillType\": \"Laser\"", "tables",
+       "Tables/Skill.json: [0] (Id 1, Level 1): there is no laser row with Id 1 and Level 1"},
+      {"Tables/CostumeStat.json", "\"FeverSkillId\": 4001", "\"FeverSkillId\": 4099", "tables",
+       "Tables/CostumeStat.json: [1] (Id 1001, Level 1): there is no skill row with Id 4099 and Level 1"},
+      {"Tables/ItemDrop.json", "\"ItemId\": 1, \"ItemLevel\": 1,", "\"ItemId\": 1, \"ItemLevel\": 9,", "tables",
+       "Tables/ItemDrop.json: [0] (Id 10101): there is no item of category Currency with Id 1 and Level 9"},
+      {"Tables/SpeechBubble.json", "{\"Id\": 101, \"SpeechType\": \"MonsterAppear\"",
+       "{\"Id\": 199, \"SpeechType\": \"MonsterAppear\"", "tables",
+       "Tables/SpeechBubble.json: [68] (Id 199): a MonsterAppear line with Id 199 belongs to nothing"},
+      // Stage objects and monsters name rows too.
+      {"Actors/Monster/Slime.json", "\"Id\": 10101", "\"Id\": 10199", "Actors/Monster/Slime",
+       "Slime/Touch: Components.AMonsterAttackColider: RowSkill: there is no hit row with Id 10199 and Level 1"},
+      {"Stages/Stage1.tmj", "\"name\": \"ATriggerSpeech.Id\", \"type\": \"int\", \"value\": 11",
+       "\"name\": \"ATriggerSpeech.Id\", \"type\": \"int\", \"value\": 911", "Stages/Stage1",
+       "Stages/Stage1.tmj: Stage1/Props/Hint1: Components.ATriggerSpeech: there is no Trigger line with Id 911"},
+      {"Stages/Stage1.tmj", "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 101",
+       "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 191", "Stages/Stage1",
+       "WelcomeSlime1: Components.ASpawnPoint: there is no monster 191 at level 1"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.Found);
+    EXPECT_THAT(ProblemsWith(fault), testing::Contains(HasSubstr(fault.Found)));
+  }
+}
+
+}  // namespace
+}  // namespace check

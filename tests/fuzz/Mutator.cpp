@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // What readers of numbers, texts and lists tend to get wrong.
-constexpr std::array<std::string_view, 28> kTokens{"null",
+constexpr std::array<std::string_view, 32> kTokens{"null",
                                                    "true",
                                                    "false",
                                                    "[]",
@@ -39,7 +40,11 @@ constexpr std::array<std::string_view, 28> kTokens{"null",
                                                    "\"Components\"",
                                                    ",",
                                                    ":",
-                                                   "\xff\xfe"};
+                                                   "\xff\xfe",
+                                                   "\"0001-01-01T00:00:00-14:00\"",
+                                                   "\"9999-12-31T23:59:59.9999999+14:00\"",
+                                                   "\"2030-02-30T24:60:60.99999999Z\"",
+                                                   "\"2030-05-01T12:00:00+99:99\""};
 
 constexpr std::string_view kBytes{"{}[]\",:.-+0123456789eE\\ntfu \x80\x00", 30};
 
@@ -117,6 +122,11 @@ bool Mutator::ChangeValue(std::string& text) {
       const Json copy = target[index];
       for (size_t i = 0, times = 1 + Below(100); i < times; ++i) target.push_back(copy);
     }
+  } else if (Below(2) == 0 && target.is_number_integer()) {
+    // A number near the one there reaches what a reader does with it, not only whether it reads it.
+    const int64_t number = target.get<int64_t>();
+    target = std::array<int64_t, 8>{number + 1, number - 1, -number,   number * 10,
+                                    0,          INT32_MAX,  INT32_MIN, int64_t{INT32_MAX} + 1}[Below(8)];
   } else {
     switch (Below(9)) {
       case 0:

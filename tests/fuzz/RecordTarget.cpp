@@ -29,7 +29,8 @@ void ExpectFitting(User& user) {
 
 std::vector<Input> RecordTarget::Seeds() const {
   const std::string settled = JsonEx::ToJson(driver::SettledRecord(3), true);
-  const std::string timers = R"({"Idx": "p", "Contents": [{"Category": 100, "Id": 1, "Level": 2, "Additive": 30,
+  const std::string timers = R"({"Idx": "p", "Items": [{"Category": 3, "Id": 1001, "Level": 1, "Amount": 1}],
+    "Progress": [{"Id": 1, "Value": 3}], "EquipSlots": [{"Slot": 1, "EquipItem": 1001}], "Contents": [{"Category": 100, "Id": 1, "Level": 2, "Additive": 30,
     "Start": "2030-05-01T13:00:00.25+09:00", "End": "2030-05-02T04:00:00Z", "Completed": false, "ReduceCount": 1}],
     "Stage": {"Id": 2, "StartPointId": 3, "Triggers": [{"Id": 5, "Progress": 2}],
     "TreasureChests": [{"Id": 100, "Open": "0001-01-01T00:00:00"}]}})";

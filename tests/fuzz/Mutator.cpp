@@ -1,5 +1,6 @@
 #include "fuzz/Mutator.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -124,7 +125,7 @@ bool Mutator::ChangeValue(std::string& text) {
     }
   } else if (Below(2) == 0 && target.is_number_integer()) {
     // A number near the one there reaches what a reader does with it, not only whether it reads it.
-    const int64_t number = target.get<int64_t>();
+    const int64_t number = std::clamp<int64_t>(target.get<int64_t>(), -(int64_t{1} << 40), int64_t{1} << 40);
     target = std::array<int64_t, 8>{number + 1, number - 1, -number,   number * 10,
                                     0,          INT32_MAX,  INT32_MIN, int64_t{INT32_MAX} + 1}[Below(8)];
   } else {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/base/Content.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "framework/JsonEx.h"
 #include "tables/AllRows.h"
@@ -55,7 +57,12 @@ std::vector<Input> TemplateTarget::Seeds() const {
 std::string TemplateTarget::Read(const Input& input) {
   const std::string path = fmt::format("{}/Fuzz{}", maps_ ? "Stages" : "Fuzz", ++count_);
   Content::Override(path + (maps_ ? ".tmj" : ".json"), input.Text);
-  return engine::Templates::Load(path) ? "built" : "refused";
+  const engine::Node* built = engine::Templates::Load(path);
+  if (!built) return "refused";
+  engine::Node* clone = nullptr;
+  engine::Log::Guard([&] { clone = built->Clone(); });
+  if (clone) clone->Destroy();
+  return "built";
 }
 
 }  // namespace fuzz

@@ -11,8 +11,8 @@ class TableTarget : public Target {
   std::string Read(const Input& input) override;
 };
 
-// A template, or a stage map, built into nodes as the scenes load them. Each input gets a path of its own, as the
-// templates are kept for the run.
+// A template, or a stage map, built into nodes and cloned, as the scenes load them: the clone runs the components'
+// creation. Each input gets a path of its own, as the templates are kept for the run.
 class TemplateTarget : public Target {
  public:
   explicit TemplateTarget(bool maps) : maps_(maps) {}

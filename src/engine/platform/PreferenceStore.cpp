@@ -39,15 +39,18 @@ std::optional<PreferenceStore::Values> Read(const fs::path& file) {
   return values;
 }
 
-fs::path UnusedNameBeside(const fs::path& file) {
-  std::error_code error;
-  fs::path aside;
-  int number = 0;
-  do {
-    aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-  } while (fs::exists(aside, error));
-  return aside;
+fs::path NumberedBeside(const fs::path& file, int number) {
+  return fmt::format("{}.damaged-{}", file.string(), number);
 }
+
+int UnusedNumberBeside(const fs::path& file) {
+  std::error_code error;
+  int number = 1;
+  while (fs::exists(NumberedBeside(file, number), error)) ++number;
+  return number;
+}
+
+fs::path UnusedNameBeside(const fs::path& file) { return NumberedBeside(file, UnusedNumberBeside(file)); }
 
 // Returns where the file is afterwards.
 fs::path SetAside(const fs::path& file, std::error_code& error) {
@@ -136,10 +139,21 @@ std::error_code PreferenceStore::Flush() {
 }
 
 void PreferenceStore::KeepDamagedCopy() const {
-  if (folder_.empty()) return;
   std::error_code error;
-  fs::copy_file(File(), UnusedNameBeside(File()), error);
+  if (folder_.empty() || !fs::exists(File(), error)) return;  // What is damaged was never saved.
+  const int number = UnusedNumberBeside(File());
+  if (number > 1 && HoldsNoChange(NumberedBeside(File(), number - 1))) return;
+  fs::copy_file(File(), NumberedBeside(File(), number), error);
   if (error) Log::Error("No copy of {} could be kept: {}", File().string(), error.message());
+}
+
+// A file that is still damaged at the next start has its copy already, though defaults may have joined it since.
+bool PreferenceStore::HoldsNoChange(const fs::path& copy) const {
+  const auto kept = Read(copy);
+  return kept && std::ranges::all_of(*kept, [this](const auto& entry) {
+           const Value* now = Find(entry.first);
+           return now && *now == entry.second;
+         });
 }
 
 fs::path PreferenceStore::File() const { return folder_.empty() ? folder_ : folder_ / "preferences.json"; }

@@ -25,6 +25,7 @@ class PreferenceStore {
   void Set(std::string_view key, Value value);
   void Clear();
   std::error_code Flush();
+  // Keeps the file as it is on disk beside it, unless the last copy kept holds nothing that has changed since.
   void KeepDamagedCopy() const;
 
   const std::filesystem::path& Folder() const { return folder_; }
@@ -33,6 +34,7 @@ class PreferenceStore {
 
  private:
   std::filesystem::path PreviousFile() const;
+  bool HoldsNoChange(const std::filesystem::path& copy) const;
   void Lock();
   void Load();
 

@@ -26,7 +26,8 @@ class Preferences {
   // Atomic and durable. After a failure the file is as it was and the changes are still in memory.
   [[nodiscard]] static std::error_code Flush();
 
-  // Keeps a copy of the file as it is on disk, for a caller that found one of its values damaged.
+  // Keeps a copy of the file as it is on disk, for a caller that found one of its values damaged. A file still
+  // damaged at the next start gets no second copy.
   static void KeepDamagedCopy();
 
   // Both empty when the engine runs without a data folder; the store then lives in memory only.

@@ -33,7 +33,12 @@ bool Login::Request(const core::ITuple& args, const OnResponse& response) {
       CreateRecord(dynamic_cast<const core::Tuple<std::string>&>(args).item1);
     }
     json = ReadRecord();
-    if (!json) json = ReadFallback();
+    if (!json) {
+      // The next save replaces the damaged record, which may hold more progress than the fallback and yet be mended;
+      // and with no fallback either, the next flush still rewrites the file around it.
+      Preferences::KeepDamagedCopy();
+      json = ReadFallback();
+    }
   }
   if (response) response(json.has_value(), json.value_or(""));
   return json.has_value();
@@ -62,10 +67,7 @@ std::optional<std::string> Login::ReadRecord() {
 
 std::optional<std::string> Login::ReadFallback() {
   try {
-    std::string json = Checked(Preferences::GetString(kFallbackKey));
-    // The next save replaces the damaged record, which may hold more progress than this one and yet be mended.
-    Preferences::KeepDamagedCopy();
-    return json;
+    return Checked(Preferences::GetString(kFallbackKey));
   } catch (const std::exception& error) {
     core::Logger::Error(fmt::format("The fallback record {} can't be read: {}", kFallbackKey, error.what()));
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "framework/Logger.h"
 #include "game/records/AES128.h"
 #include "game/records/User.h"
+#include "ui/widgets/UIToastMessage.h"
 
 using engine::Preferences;
 
@@ -29,6 +30,8 @@ bool Save::Flush() {
   const std::error_code error = Preferences::Flush();
   if (error) {
     core::Logger::Error(fmt::format("The game was not saved to {}: {}", Preferences::File().string(), error.message()));
+    // Play goes on, and each later save tries again; but the player should know that progress may be lost.
+    ui::UIToastMessage::Show("SaveFailed");
   }
   return !error;
 }

@@ -8,6 +8,7 @@
 #include "support/Files.h"
 #include "support/GameTest.h"
 #include "ui/transitions/Fade.h"
+#include "ui/widgets/UIToastMessage.h"
 
 namespace {
 
@@ -189,6 +190,24 @@ TEST_F(SavedRecordTest, ASaveThatWroteNothingSaysSo) {
   EXPECT_EQ(SaveAnswer(), R"({"Succeed":false})");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space"), HasSubstr("no player id")));
   EXPECT_EQ(ReadFile(folder_ / "preferences.json"), before);
+}
+
+TEST_F(SavedRecordTest, AFailedSaveInPlayIsShownAndTheNextOneTriesAgain) {
+  Play();
+  const int coins = FrameworkEx::Inventory()->AddCurrency(1, 1, 5).Amount();
+  fs::create_symlink("/dev/full", folder_ / "preferences.json.tmp");
+  Root().Save();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space")));
+  const auto* toast = Find<ui::UIToastMessage>();
+  EXPECT_TRUE(toast->IsOpened());
+  EXPECT_THAT(toast->text_message->Text(), HasSubstr("could not be saved"));
+
+  fs::remove(folder_ / "preferences.json.tmp");
+  StepSeconds(1);
+  Root().Save();
+  Kill();
+  ASSERT_TRUE(LogIn());
+  EXPECT_EQ(FrameworkEx::Inventory()->GetCurrency(1, 1).Amount(), coins);
 }
 
 TEST_F(SavedRecordTest, ResettingDeletesOnlyAPlainNameInsideTheDataFolder) {

@@ -25,6 +25,7 @@ void UISpeechBubble::Describe(engine::Fields& f) {
   f("Text", Text);
   f("Balloon", Balloon);
   f("Duration", Duration);
+  f("TopInset", TopInset);
 }
 
 UISpeechBubble* UISpeechBubble::SetText(std::string_view key) {
@@ -113,7 +114,8 @@ void UISpeechBubble::Arrange() {
   const engine::Box box = engine::Rect::Of(Balloon);
   engine::Vec3 at = GetNode()->Position();
   if (Node) {
-    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - (engine::kCanvasHeight - kScreenMargin);
+    const float top = engine::kCanvasHeight - std::max(kScreenMargin, TopInset);
+    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - top;
     at.y -= std::clamp(above, 0.0f, box.Size().y);
     GetNode()->SetPosition(at);
   }

@@ -107,7 +107,7 @@ void UISpeechBubble::Follow() {
 }
 
 // The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
-// takes the bubble along.
+// takes the bubble along. A speaker hidden under the bars, such as a tall boss's head, still gets a line below them.
 void UISpeechBubble::Arrange() {
   Follow();
   if (!Balloon) return;
@@ -116,7 +116,7 @@ void UISpeechBubble::Arrange() {
   if (Node) {
     const float top = engine::kCanvasHeight - std::max(kScreenMargin, TopInset);
     const float above = at.y + Balloon->LocalPosition().y + box.Max.y - top;
-    at.y -= std::clamp(above, 0.0f, box.Size().y);
+    at.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);
     GetNode()->SetPosition(at);
   }
   const float shift = std::max(kScreenMargin - (at.x + box.Min.x), 0.0f) -

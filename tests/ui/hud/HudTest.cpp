@@ -119,22 +119,18 @@ TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
   PlayInArena();
-  // High up, the line gives way to the bars over the top as well as it can while it still hangs on its speaker.
-  const struct {
-    engine::Vec3 At;
-    bool UnderTheBars;
-  } cases[] = {{{2.7f, 5.5f, 0}, false}, {{2.7f, 4, 0}, true}, {{-2.7f, 0, 0}, true}};
   const UIContentProgress& bars = *Find<UIContentProgress>();
   const float barsBottom = std::min(engine::Rect::OnCanvas(*bars.GetNode()).Min.y,
                                     engine::Rect::OnCanvas(*bars.UITimeReduce->GetNode()).Min.y);
-  for (const auto& [at, underTheBars] : cases) {
+  // The first speaker's head is under the bars over the top, the second's just below them.
+  for (const engine::Vec3& at : {engine::Vec3(2.7f, 5.5f, 0), engine::Vec3(2.7f, 4, 0), engine::Vec3(-2.7f, 0, 0)}) {
     const UISpeechBubble* bubble =
         Say("GuideJoystick", engine::Vec3(engine::Vec2(Find<core::BaseCamera>()->GetPosition()), 0) + at);
     StepSeconds(1);
     const engine::Box box = engine::Rect::OnCanvas(*bubble->Balloon);
     EXPECT_GE(box.Min.x, 0);
     EXPECT_LE(box.Max.x, engine::kCanvasWidth);
-    EXPECT_LE(box.Max.y, underTheBars ? barsBottom : engine::kCanvasHeight) << at.y;
+    EXPECT_LE(box.Max.y, barsBottom) << at.y;
   }
 }
 

@@ -16,10 +16,13 @@ constexpr float kUnitsPerNotch = 140;
 
 void ScrollView::Describe(Fields& f) { f("Content", Content); }
 
+float ScrollView::Range() const {
+  return Content ? std::max(Rect::Of(Content).Size().y - Rect::Of(GetNode()).Size().y, 0.0f) : 0;
+}
+
 void ScrollView::ScrollTo(float offset) {
   if (!Content) return;
-  const float range = std::max(Rect::Of(Content).Size().y - Rect::Of(GetNode()).Size().y, 0.0f);
-  offset_ = std::clamp(offset, 0.0f, range);
+  offset_ = std::clamp(offset, 0.0f, Range());
   if (offset_ != offset) glide_.Speed = 0;
   Content->SetLocalPosition({Content->LocalPosition().x, offset_, 0});
 }

@@ -13,6 +13,8 @@ class ScrollView final : public Component, public IScroller {
 
   // How far down the content the window is.
   float Offset() const { return offset_; }
+  // The furthest the window goes down: 0 when the content fits.
+  float Range() const;
   // Stops at the ends.
   void ScrollTo(float offset);
 

@@ -11,6 +11,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::u32string_view kNeverStartLine =
     U"、。，．・：；？！ー～〜…‥」』）】〉》々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?,.:;)]%";
 constexpr std::u32string_view kNeverEndLine = U"「『（【〈《([";
+// Japanese may break anywhere, but a line that ends with its clause reads far better than one cut mid-word. Such an
+// end is taken while the line keeps at least this share of its width, so that lines don't become stubs.
+constexpr std::u32string_view kClauseEnd = U"、。！？…」』）";
+constexpr float kClauseShare = 0.5f;
 
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
@@ -55,15 +59,25 @@ bool TextBlock::Break(float width) {
   bool wordsWhole = true;
   size_t begin = 0;
   size_t lastBreak = 0;
+  size_t lastClause = 0;
+  float clauseUsed = 0;
   float used = 0;
   for (size_t i = 0; i < glyphs_.size();) {
     const char32_t code = glyphs_[i].Code;
-    if (i > begin && MayBreakBetween(glyphs_[i - 1].Code, code)) lastBreak = i;
+    if (i > begin && MayBreakBetween(glyphs_[i - 1].Code, code)) {
+      lastBreak = i;
+      if (kClauseEnd.find(glyphs_[i - 1].Code) != std::u32string_view::npos) {
+        lastClause = i;
+        clauseUsed = used;
+      }
+    }
     used += glyphs_[i].Advance;
     if (code == U'\n') {
       AddLine(begin, i++);
     } else if (used > width && i > begin && !IsBlank(code)) {
-      if (lastBreak > begin)
+      if (lastClause > begin && clauseUsed >= width * kClauseShare)
+        i = lastClause;
+      else if (lastBreak > begin)
         i = lastBreak;
       else
         wordsWhole = false;

@@ -18,7 +18,8 @@ class TextBlock {
   // Takes UTF-8; a byte that is none becomes the replacement character.
   void SetText(std::string_view text, int face);
   // Breaks the lines where the language allows: English and Korean at blanks, Japanese between any two characters
-  // but never before closing punctuation or a small kana. Answers false when it had to break inside a word.
+  // but never before closing punctuation or a small kana, and after a clause's mark when one is near enough. Answers
+  // false when it had to break inside a word.
   bool Break(float width);
   // After Break: makes the lines as alike in length as their number allows, so that no word is left alone on the last.
   void Balance();

@@ -156,6 +156,9 @@ void UIPopupCostumeList::OnSelect(int index) {
   SetActiveButton(true);
   SelectIndex = index;
   SelectCostume = UICostumes.at(index)->CostumeId;
+  // An arrow that leads nowhere would look broken when it does nothing.
+  button_previous->GetNode()->SetActive(index > 0);
+  button_next->GetNode()->SetActive(index + 1 < static_cast<int>(UICostumes.size()));
   if (IsClosed()) return;
   const auto costume = RowEx::GetRowCostume(FrameworkEx::Rows(), SelectCostume);
   SetName(costume.Name)->SetDesc(costume.Desc);

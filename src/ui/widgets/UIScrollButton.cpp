@@ -2,10 +2,17 @@
 
 #include "engine/base/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/widgets/UIObjectEx.h"
 
 namespace ui {
+namespace {
+
+// An arrow at the end of its list still answers a tap, but fades so that it doesn't promise more.
+constexpr float kSpentAlpha = 0.4f;
+
+}  // namespace
 
 const engine::Registered<UIScrollButton> registered{"UIScrollButton"};
 
@@ -16,7 +23,15 @@ void UIScrollButton::Describe(engine::Fields& f) {
 
 void UIScrollButton::OnCreate() {
   UIObjectEx::AddListener(GetNode()->Get<engine::Button>(), [this] { Scroll(); });
+  if (!GetNode()->Get<engine::CanvasGroup>()) GetNode()->Add<engine::CanvasGroup>();
 }
+
+bool UIScrollButton::CanScroll() const {
+  if (!View) return false;
+  return Distance < 0 ? View->Offset() > 0 : View->Offset() < View->Range();
+}
+
+void UIScrollButton::OnFrame() { GetNode()->Get<engine::CanvasGroup>()->Alpha = CanScroll() ? 1 : kSpentAlpha; }
 
 void UIScrollButton::Scroll() {
   scroll_.Complete();

@@ -18,6 +18,9 @@ class UIScrollButton : public core::UIObject {
   void Describe(engine::Fields& f) override;
   void OnCreate() override;
   void OnDisable() override { scroll_.Kill(); }
+  void OnFrame() override;
+  // Whether a tap would move the list at all.
+  bool CanScroll() const;
 
  private:
   void Scroll();

@@ -25,6 +25,7 @@ void UISpeechBubble::Describe(engine::Fields& f) {
   f("Text", Text);
   f("Balloon", Balloon);
   f("Duration", Duration);
+  f("TopInset", TopInset);
 }
 
 UISpeechBubble* UISpeechBubble::SetText(std::string_view key) {
@@ -106,15 +107,16 @@ void UISpeechBubble::Follow() {
 }
 
 // The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
-// takes the bubble along.
+// takes the bubble along. A speaker hidden under the bars, such as a tall boss's head, still gets a line below them.
 void UISpeechBubble::Arrange() {
   Follow();
   if (!Balloon) return;
   const engine::Box box = engine::Rect::Of(Balloon);
   engine::Vec3 at = GetNode()->Position();
   if (Node) {
-    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - (engine::kCanvasHeight - kScreenMargin);
-    at.y -= std::clamp(above, 0.0f, box.Size().y);
+    const float top = engine::kCanvasHeight - std::max(kScreenMargin, TopInset);
+    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - top;
+    at.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);
     GetNode()->SetPosition(at);
   }
   const float shift = std::max(kScreenMargin - (at.x + box.Min.x), 0.0f) -

@@ -20,6 +20,7 @@ class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
   engine::Handle<engine::Node> Balloon;  // The box round the text, which is moved to keep it on the screen.
   engine::Lease<actor::AUINode> Node;    // What it follows.
   float Duration = 0;                    // Seconds that the line stays up.
+  float TopInset = 0;                    // The screen's top this deep is the bars', where a line would be hidden.
   float CloseSec = 0;
   bool IsClose = true;  // False only while it stands open.
   engine::Tween SequenceOpen;

@@ -108,6 +108,8 @@ TEST_F(UiLayout, LinesBreakWhereEachLanguageAllows) {
                {"사과를 더 모아야 해요", 5.5f, {U"사과를 더", U"모아야 해요"}},
                {"りんごだ。もっと「食べる」", 3.9f, {U"りんご", U"だ。もっ", U"と「食べ", U"る」"}},
                {"あいう「えお」", 3.9f, {U"あいう", U"「えお」"}},
+               {"古い宿屋の下で、地面が熱を出しました。", 11.5f, {U"古い宿屋の下で、", U"地面が熱を出しました。"}},
+               {"あ、いうえおか", 5.2f, {U"あ、いうえ", U"おか"}},
                {"mmm", 0, {U"m", U"m", U"m"}}};
   for (const auto& [text, width, expected] : cases) {
     TextBlock block;

@@ -5,6 +5,7 @@
 #include "ui/hud/UICombat.h"
 #include "ui/hud/UIDamaged.h"
 #include "ui/hud/UIHero.h"
+#include "ui/widgets/UIContentProgress.h"
 #include "ui/widgets/UICurrencyGrid.h"
 #include "ui/widgets/UISpeechBubble.h"
 #include "ui/widgets/UIToastMessage.h"
@@ -118,14 +119,18 @@ TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
   PlayInArena();
-  for (const engine::Vec3& at : {engine::Vec3(2.7f, 5.5f, 0), engine::Vec3(-2.7f, 0, 0)}) {
+  const UIContentProgress& bars = *Find<UIContentProgress>();
+  const float barsBottom = std::min(engine::Rect::OnCanvas(*bars.GetNode()).Min.y,
+                                    engine::Rect::OnCanvas(*bars.UITimeReduce->GetNode()).Min.y);
+  // The first speaker's head is under the bars over the top, the second's just below them.
+  for (const engine::Vec3& at : {engine::Vec3(2.7f, 5.5f, 0), engine::Vec3(2.7f, 4, 0), engine::Vec3(-2.7f, 0, 0)}) {
     const UISpeechBubble* bubble =
         Say("GuideJoystick", engine::Vec3(engine::Vec2(Find<core::BaseCamera>()->GetPosition()), 0) + at);
     StepSeconds(1);
     const engine::Box box = engine::Rect::OnCanvas(*bubble->Balloon);
     EXPECT_GE(box.Min.x, 0);
     EXPECT_LE(box.Max.x, engine::kCanvasWidth);
-    EXPECT_LE(box.Max.y, engine::kCanvasHeight);
+    EXPECT_LE(box.Max.y, barsBottom) << at.y;
   }
 }
 

@@ -54,10 +54,14 @@ TEST_F(EveryPopupTest, ClicksAloneReachTheEndOfTheSkillBook) {
     return engine::Rect::Contains(*arrows[0]->View->GetNode(), CenterOf(*card->GetNode()));
   };
   EXPECT_FALSE(inView(book.UISkills.back()));
+  EXPECT_FALSE(arrows.at(0)->CanScroll());
   for (int i = 0; i < 3; ++i) Press(arrows.at(1));
   EXPECT_TRUE(inView(book.UISkills.back()));
+  EXPECT_FALSE(arrows.at(1)->CanScroll());
+  EXPECT_TRUE(arrows.at(0)->CanScroll());
   for (int i = 0; i < 3; ++i) Press(arrows.at(0));
   EXPECT_TRUE(inView(book.UISkills.front()));
+  EXPECT_TRUE(arrows.at(1)->CanScroll());
 }
 
 class PopupTextTest : public PopupTest, public testing::WithParamInterface<table::Language> {

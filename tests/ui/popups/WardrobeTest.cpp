@@ -4,6 +4,7 @@
 #include "ui/popups/PopupTest.h"
 #include "ui/popups/UIPopupBeginnerQuest.h"
 #include "ui/popups/UIPopupCostumeList.h"
+#include "ui/widgets/UICostume.h"
 #include "ui/widgets/UICostumeGuage.h"
 #include "ui/widgets/UIStatPages.h"
 #include "world/hero/CPlayer.h"
@@ -54,6 +55,17 @@ TEST_F(WardrobeTest, WearsAnOwnedCostumeAndLeadsToTheQuestsForAPrize) {
   EXPECT_TRUE(Popup<ui::UIPopupBeginnerQuest>().IsOpened());
   PressBack();
   EXPECT_TRUE(GameRuns());
+}
+
+TEST_F(WardrobeTest, TheArrowsStopAtTheEndsOfTheRow) {
+  Start();
+  PressTab(Tab::Costume);
+  EXPECT_FALSE(IsShown(Wardrobe().button_previous));
+  Browse(Wardrobe().UICostumes.back()->CostumeId);
+  EXPECT_FALSE(IsShown(Wardrobe().button_next));
+  Press(Wardrobe().button_previous);
+  EXPECT_TRUE(IsShown(Wardrobe().button_next));
+  EXPECT_TRUE(IsShown(Wardrobe().button_previous));
 }
 
 TEST_F(WardrobeTest, VideosTenMinutesApartWinACostume) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/PerRun.h"
+#include "engine/render/Rasteriser.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,8 @@ const AtlasRegion& Atlas::Band() {
 void Atlas::Prepare(float scale) {
   const bool overgrown = static_cast<float>(pixelsUsed_) > kPixelBudget * std::max(1.0f, scale * scale);
   if (scale == scale_ && !overgrown) return;
+  // Freeing many pages at once takes longer than a frame has.
+  Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages_)));
   *this = Atlas{};
   scale_ = scale;
 }

@@ -65,6 +65,16 @@ std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDoc
       ->get_future();
 }
 
+void Rasteriser::Discard(std::shared_ptr<const void> unused) {
+  if (!IsStarted()) return;
+  const std::scoped_lock lock(mutex_);
+  ordered_.notify_one();
+  orders_.emplace_back([unused = std::move(unused)]() mutable {
+    unused.reset();
+    return Pictures{};
+  });
+}
+
 void Rasteriser::Work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {

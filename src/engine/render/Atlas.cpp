@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/PerRun.h"
+#include "engine/render/Rasteriser.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,15 @@ AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8
   return Place(padded);
 }
 
+void Atlas::Release(const AtlasRegion& region) {
+  if (!region.Page || !region.Page->Alone) return;
+  const auto page = std::ranges::find(pages_, region.Page, &std::shared_ptr<AtlasPage>::get);
+  if (page == pages_.end()) return;
+  pixelsUsed_ -= (*page)->Image.Pixels.size();
+  Rasteriser::Get().Discard(std::move(*page));
+  pages_.erase(page);
+}
+
 const AtlasRegion& Atlas::White() {
   if (!white_.Page) white_ = Add(Bitmap{2, 2, {255, 255, 255, 255}});
   return white_;
@@ -64,10 +74,15 @@ const AtlasRegion& Atlas::Band() {
 }
 
 void Atlas::Prepare(float scale) {
+  ++frame_;
   const bool overgrown = static_cast<float>(pixelsUsed_) > kPixelBudget * std::max(1.0f, scale * scale);
   if (scale == scale_ && !overgrown) return;
+  // Freeing many pages at once takes longer than a frame has.
+  Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages_)));
+  const std::uint64_t frame = frame_;
   *this = Atlas{};
   scale_ = scale;
+  frame_ = frame;
 }
 
 AtlasRegion Atlas::Place(const Bitmap& padded) {
@@ -92,7 +107,9 @@ AtlasRegion Atlas::Reserve(int width, int height) {
   };
   if (static_cast<float>(width * height) > kLargestSharedArea * scale_ * scale_ ||
       std::max(width, height) > kPageSide) {
-    return {addPage(width, height), {0, 0, width, height}};
+    AtlasPage* page = addPage(width, height);
+    page->Alone = true;
+    return {page, {0, 0, width, height}};
   }
 
   const int columns = (width + kColumnWidth - 1) / kColumnWidth;

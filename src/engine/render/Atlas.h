@@ -14,6 +14,7 @@ struct AtlasPage : std::enable_shared_from_this<AtlasPage> {
   int Width = 0;
   int Height = 0;
   bool Smooth = true;              // False for point filtering.
+  bool Alone = false;              // Holds one large picture, and can go without the rest.
   Bitmap Image;                    // The rows in use so far.
   std::vector<PixelRect> Changed;  // What the window has yet to copy.
 };
@@ -34,11 +35,15 @@ class Atlas {
   float Scale() const { return scale_; }
   // Changes, between frames only, when the atlas is emptied: every region has to be added again.
   std::uint64_t Generation() const { return generation_; }
+  // How many frames have been drawn, through every emptying.
+  std::uint64_t Frame() const { return frame_; }
 
   // An empty picture gives a region without a page, which draws nothing.
   AtlasRegion Add(const Bitmap& picture);
   // Adds a white shape, such as a glyph, from its coverage: `width` bytes to a row, rows from the top.
   AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
+  // Frees a large picture's page; the region is not to be drawn again. Does nothing for a picture that shares one.
+  void Release(const AtlasRegion& region);
   // Plain white, for untextured shapes.
   const AtlasRegion& White();
   // White that fades out at its top and foot, which smooths the sides of a line.
@@ -54,6 +59,7 @@ class Atlas {
 
   float scale_ = 1;
   std::uint64_t generation_;
+  std::uint64_t frame_ = 0;
   std::vector<std::shared_ptr<AtlasPage>> pages_;
   AtlasPage* shared_ = nullptr;  // The page being filled.
   std::vector<int> skyline_;     // How far down each of its columns is used.

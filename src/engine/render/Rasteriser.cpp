@@ -1,5 +1,7 @@
 #include "engine/render/Rasteriser.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/PerRun.h"
@@ -52,7 +54,11 @@ Rasteriser::Pictures Rasteriser::Rasterise(const SvgDocument& drawing, float pix
 }
 
 void Rasteriser::Start() {
-  if (!IsStarted()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  if (IsStarted()) return;
+  // Pictures are made on the thread and freed on this one. With a heap of its own the thread would keep what they
+  // leave free to itself, and the game would hold both.
+  mallopt(M_ARENA_MAX, 1);
+  thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
 }
 
 std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
@@ -63,6 +69,16 @@ std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDoc
       .emplace(need == Need::Now ? orders_.begin() : orders_.end(),
                [drawing = std::move(drawing), pixelsPerUnit] { return Rasterise(*drawing, pixelsPerUnit); })
       ->get_future();
+}
+
+void Rasteriser::Discard(std::shared_ptr<const void> unused) {
+  if (!IsStarted()) return;
+  const std::scoped_lock lock(mutex_);
+  ordered_.notify_one();
+  orders_.emplace_front([unused = std::move(unused)]() mutable {
+    unused.reset();
+    return Pictures{};
+  });
 }
 
 void Rasteriser::Work(std::stop_token stop) {

@@ -29,6 +29,8 @@ class Rasteriser {
   void Start();
   bool IsStarted() const { return thread_.joinable(); }
   std::future<Pictures> Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit, Need need);
+  // Frees what this holds the last reference to on the thread, before what was ordered; or at once without one.
+  void Discard(std::shared_ptr<const void> unused);
 
  private:
   void Work(std::stop_token stop);

@@ -16,6 +16,9 @@ namespace {
 constexpr int kFramesToSettle = 10;
 // A few figures, and a few milliseconds.
 constexpr int kPixelsPerFrame = 40'000;
+// Large pictures take much of the memory. Ten seconds unseen is long enough for a page or a cut scene to have gone.
+constexpr std::uint64_t kIdleFrames = 600;
+constexpr std::uint64_t kFramesBetweenSweeps = 60;
 
 struct ScreenState {
   int Width = static_cast<int>(kCanvasWidth);
@@ -31,6 +34,7 @@ const DrawList& DrawFrame(int allowance) {
   Rasteriser::Get().Start();
   if (screen.Unsettled > 0) --screen.Unsettled;
   Atlas::Get().Prepare(screen.Unsettled > 0 ? Atlas::Get().Scale() : screen.Scale());
+  if (Atlas::Get().Frame() % kFramesBetweenSweeps == 0) Sprite::LetGoOfIdle(kIdleFrames);
 
   Painter& painter = screen.Painter;
   Camera::DrawTextures(painter);

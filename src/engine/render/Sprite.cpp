@@ -78,4 +78,8 @@ void Sprite::SetPixels(const Bitmap& picture) const {
   if (art_) art_->SetPixels(picture);
 }
 
+void Sprite::LetGoOfIdle(std::uint64_t frames) {
+  for (const auto& [path, art] : PerRun<Library>()) art->LetGoOfIdle(frames);
+}
+
 }  // namespace engine

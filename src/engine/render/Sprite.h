@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ class Sprite {
   void Prewarm(float scale = 1) const;
   // For a blank sprite: takes as much of the picture as fits, from the top left.
   void SetPixels(const Bitmap& picture) const;
+  // Frees the large pictures that no sprite has drawn for that many frames.
+  static void LetGoOfIdle(std::uint64_t frames);
 
  private:
   friend class Painter;

@@ -98,7 +98,7 @@ void SpriteArt::OrderAhead() {
 std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
   DropOutdated();
   const int wanted = ownPage_ ? kDrawnSize : SizeFor(scale);
-  if (Has(wanted)) return sizes_[wanted].Images;
+  if (Has(wanted)) return Drawn(wanted);
   if (allowance == kUnlimitedAllowance) return Make(wanted);
 
   int standIn = kSizes - 1;
@@ -113,7 +113,7 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
   if (standIn != wanted && !sizes_[wanted].Ordered.valid()) {
     sizes_[wanted].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(wanted), Rasteriser::Need::Now);
   }
-  return sizes_[standIn].Images;
+  return Drawn(standIn);
 }
 
 bool SpriteArt::Has(int size) {
@@ -123,16 +123,36 @@ bool SpriteArt::Has(int size) {
   return !sizes_[size].Images.empty();
 }
 
+std::span<SpriteArt::Image> SpriteArt::Drawn(int size) {
+  sizes_[size].Drawn = Atlas::Get().Frame();
+  return sizes_[size].Images;
+}
+
 std::span<SpriteArt::Image> SpriteArt::Make(int size) {
   sizes_[size].Ordered = {};
   Store(size, Rasteriser::Rasterise(*drawing_, PixelsPerUnit(size)));
-  return sizes_[size].Images;
+  return Drawn(size);
 }
 
 void SpriteArt::Store(int size, const Rasteriser::Pictures& pictures) {
   for (const auto& [at, pixels] : pictures) {
     sizes_[size].Images.push_back(
         {{Bounds.Min + at.Min * Bounds.Size(), Bounds.Min + at.Max * Bounds.Size()}, Atlas::Get().Add(pixels)});
+  }
+}
+
+void SpriteArt::LetGoOfIdle(std::uint64_t frames) {
+  Atlas& atlas = Atlas::Get();
+  if (!drawing_ || generation_ != atlas.Generation()) return;
+  for (Size& size : sizes_) {
+    if (size.Drawn + frames > atlas.Frame()) continue;
+    const auto alone = [](const Image& image) { return image.Region.Page && image.Region.Page->Alone; };
+    if (std::ranges::none_of(size.Images, alone)) continue;
+    for (const Image& image : size.Images) {
+      atlas.Release(image.Region);
+      atlas.Release(image.White);
+    }
+    size.Images.clear();
   }
 }
 

@@ -39,6 +39,9 @@ class SpriteArt {
   // Has the thread start on the drawn size, if this run draws at all.
   void OrderAhead();
   void SetPixels(const Bitmap& picture);
+  // Gives the atlas back the large pictures of the sizes that have not been drawn for that many frames, such as a
+  // backdrop of a page that has closed. They are made again if they are needed again.
+  void LetGoOfIdle(std::uint64_t frames);
 
   std::string Path;
   Box Bounds;
@@ -54,6 +57,7 @@ class SpriteArt {
   struct Size {
     std::vector<Image> Images;
     std::future<Rasteriser::Pictures> Ordered;
+    std::uint64_t Drawn = 0;  // The atlas's frame when it last was.
   };
 
   void OrderParts();
@@ -62,6 +66,7 @@ class SpriteArt {
   float PixelsPerUnit(int size) const;
   // Takes in what was ordered, if it has come.
   bool Has(int size);
+  std::span<Image> Drawn(int size);
   std::span<Image> Make(int size);
   void Store(int size, const Rasteriser::Pictures& pictures);
 

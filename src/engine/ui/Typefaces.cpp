@@ -1,12 +1,15 @@
 #include "engine/ui/Typefaces.h"
 
 #include <SDL_ttf.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/ui/Coverage.h"
 
 namespace engine {
@@ -17,13 +20,28 @@ constexpr const char* kFacesFile = "Fonts/Faces.json";
 constexpr int kMeasuringSize = 512;
 constexpr int kLargestSize = 1023;
 
+// FreeType reads each new glyph where it lies in the file. Read through a file stream, the seeks and reads were most of
+// what a new glyph cost; mapped, they are copies from memory, of only the pages that are used.
+std::shared_ptr<const void> Map(const std::string& file, std::size_t& size) {
+  const FileDescriptor descriptor(file, O_RDONLY);
+  struct stat status {};
+  if (!descriptor || fstat(descriptor.Get(), &status) != 0 || status.st_size <= 0) return nullptr;
+  size = static_cast<std::size_t>(status.st_size);
+  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.Get(), 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  // Only the pages of the glyphs in use then count towards the game's memory, not their neighbours too.
+  madvise(mapped, size, MADV_RANDOM);
+  return {mapped, [size](void* pages) { munmap(pages, size); }};
+}
+
 }  // namespace
 
 struct Typefaces::Face {
   std::string Name;
-  std::string File;  // A TrueType file of the system.
-  float Weight = 0;  // How much its strokes are thickened on each side, in font sizes.
-  float Scale = 1;   // Evens out faces that look larger than the others at the same size.
+  std::string File;                    // A TrueType file of the system.
+  float Weight = 0;                    // How much its strokes are thickened on each side, in font sizes.
+  float Scale = 1;                     // Evens out faces that look larger than the others at the same size.
+  std::shared_ptr<const void> Mapped;  // The file, which the font reads from until it is closed.
   std::shared_ptr<TTF_Font> Font;
   int Size = kMeasuringSize;
 
@@ -46,7 +64,12 @@ Typefaces::Typefaces() {
   TTF_Init();
   Log::Guard([this] { ReadField(FieldSource(LoadJson(kFacesFile), kFacesFile), faces_); });
   for (Face& face : faces_) {
-    if (TTF_Font* font = TTF_OpenFont(face.File.c_str(), face.Size)) {
+    std::size_t size = 0;
+    face.Mapped = Map(face.File, size);
+    TTF_Font* font = face.Mapped
+                         ? TTF_OpenFontRW(SDL_RWFromConstMem(face.Mapped.get(), static_cast<int>(size)), 1, face.Size)
+                         : TTF_OpenFont(face.File.c_str(), face.Size);
+    if (font) {
       TTF_SetFontHinting(font, TTF_HINTING_NONE);
       face.Font.reset(font, TTF_CloseFont);
     } else {

@@ -1,4 +1,5 @@
 #include "PictureTest.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -96,4 +97,37 @@ TEST_F(SpriteTest, StaysSharpWhenEnlargedAndAfterAResize) {
   EXPECT_TRUE(turnsSharp());
   node->SetLocalScale(Vec3{4});
   EXPECT_TRUE(turnsSharp());
+}
+
+TEST_F(SpriteTest, ALargePictureOutOfSightForAWhileGivesBackItsMemoryAndComesBackWhenShown) {
+  AddArt("Wide", R"(<rect width="200" height="200" fill="#ff0000"/>)");
+  Node* node = Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Wide"}}})");
+  node->SetLocalScale(Vec3{6});
+  // A page of its own is what a large picture has, and what it can give back without the rest.
+  const auto largePage = [] {
+    for (const auto& batch : Screen::Draw().Batches) {
+      if (batch.Page->Alone) return batch.Page->weak_from_this();
+    }
+    return std::weak_ptr<AtlasPage>{};
+  };
+  std::weak_ptr<AtlasPage> page;
+  for (int wait = 0; wait < 5000 && page.expired(); ++wait) {
+    page = largePage();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(page.expired());
+
+  const auto drawFor = [](int frames) {
+    for (int frame = 0; frame < frames; ++frame) Screen::Draw();
+  };
+  drawFor(1200);
+  EXPECT_FALSE(page.expired()) << "in sight";
+
+  node->SetActive(false);
+  drawFor(1200);
+  for (int wait = 0; wait < 1000 && !page.expired(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(page.expired());
+
+  node->SetActive(true);
+  EXPECT_EQ(ColorAt(0, 0), "ff0000");
 }

@@ -10,7 +10,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Pressable.h"
+#include "tools/driver/AnswerPopup.h"
 #include "tools/driver/Driver.h"
+#include "world/hero/CPlayer.h"
 
 namespace monkey {
 namespace {
@@ -47,10 +49,12 @@ void Mischief::Frames(int count) {
 void Mischief::Prank() {
   // How often each comes, against the others.
   using Prank = void (Mischief::*)();
-  static constexpr std::array<std::tuple<int, Prank, std::string_view>, 11> kPranks{{
-      {22, &Mischief::TapSomethingPressable, "TapSomethingPressable"},
+  static constexpr std::array<std::tuple<int, Prank, std::string_view>, 13> kPranks{{
+      {22, &Mischief::TapSomething, "TapSomething"},
+      {4, &Mischief::Flurry, "Flurry"},
       {14, &Mischief::Drag, "Drag"},
-      {18, &Mischief::SteerWithThumb, "SteerWithThumb"},
+      {12, &Mischief::SteerWithThumb, "SteerWithThumb"},
+      {10, &Mischief::Wander, "Wander"},
       {8, &Mischief::TiltStick, "TiltStick"},
       {5, &Mischief::PressPadButton, "PressPadButton"},
       {8, &Mischief::PressKey, "PressKey"},
@@ -60,6 +64,13 @@ void Mischief::Prank() {
       {3, &Mischief::Stall, "Stall"},
       {3, &Mischief::SetClock, "SetClock"},
   }};
+  // Popups would otherwise stand in the way most of the time, and the fights are where most can go wrong.
+  if (driver::TopPopup() && OneIn(3)) {
+    if (Trace) Trace("Answer");
+    thumb_.Lift();
+    driver::Driver hands{[this] { step_(0); }};
+    return driver::AnswerPopup(hands);
+  }
   int total = 0;
   for (const auto& [weight, prank, name] : kPranks) total += weight;
   int pick = Between(0, total + 10);
@@ -81,26 +92,40 @@ void Mischief::LetGo() {
   step_(0);
 }
 
-void Mischief::Tap(Vec2 point) {
-  if (Trace) Trace(fmt::format("at ({:.0f}, {:.0f})", point.x, point.y));
+// Held for that many frames; none is a press and a release that come in the same frame.
+void Mischief::Tap(Vec2 point, int frames) {
+  if (Trace) Trace(fmt::format("at ({:.0f}, {:.0f}) for {} frames", point.x, point.y, frames));
   thumb_.Lift();
   if (fingerDown_) VirtualInput::Release(*std::exchange(fingerDown_, std::nullopt));
   VirtualInput::Press(point);
-  Frames(Between(1, 3));
+  Frames(frames);
   VirtualInput::Release(point);
-  step_(0);
 }
 
 // Mostly a button or a toggle that is showing, as a curious player would; sometimes anywhere at all.
-void Mischief::TapSomethingPressable() {
+Vec2 Mischief::SomethingToTap() {
   std::vector<const engine::Node*> targets;
   engine::Scene::Root().ForEachInChildren<engine::Pressable>(engine::Inactive::Skip, [&](engine::Pressable& pressable) {
     if (pressable.IsLive() && pressable.Interactable) targets.push_back(pressable.GetNode());
   });
-  if (targets.empty() || OneIn(4)) return Tap(AnyPoint());
+  if (targets.empty() || OneIn(4)) return AnyPoint();
   const engine::Node& target = *targets[Between(0, static_cast<int>(targets.size()) - 1)];
   if (Trace) Trace(target.Path());
-  Tap(driver::Driver::CenterOf(target));
+  return driver::Driver::CenterOf(target);
+}
+
+void Mischief::TapSomething() {
+  Tap(SomethingToTap(), Between(1, 3));
+  step_(0);
+}
+
+// Taps as fast as fingers go, so that one lands while another's popup is still on its way.
+void Mischief::Flurry() {
+  for (int taps = Between(2, 6); taps > 0; --taps) {
+    Tap(SomethingToTap(), Between(0, 1));
+    Frames(Between(0, 2));
+  }
+  step_(0);
 }
 
 void Mischief::Drag() {
@@ -126,6 +151,21 @@ void Mischief::SteerWithThumb() {
     Frames(Between(5, 90));
   }
   if (!OneIn(4)) thumb_.Lift();
+}
+
+// Far across the stage, into the fights: one way until a wall stops the hero, then another.
+void Mischief::Wander() {
+  if (fingerDown_) VirtualInput::Release(*std::exchange(fingerDown_, std::nullopt));
+  float angle = Between(0.0f, 2 * std::numbers::pi_v<float>);
+  for (int frames = Between(120, 900); frames > 0; frames -= 20) {
+    const controller::CPlayer* hero = controller::CPlayer::Current;
+    const engine::Vec3 from = hero ? hero->Position() : engine::Vec3(0);
+    thumb_.Steer({std::cos(angle), std::sin(angle)});
+    Frames(20);
+    hero = controller::CPlayer::Current;
+    if (hero && engine::Length(Vec2(hero->Position() - from)) < 0.2f) angle += Between(1.0f, 5.0f);
+  }
+  thumb_.Lift();
 }
 
 void Mischief::TiltStick() {

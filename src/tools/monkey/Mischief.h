@@ -31,10 +31,13 @@ class Mischief {
   engine::Vec2 AnyDirection();
   void Frames(int count);
 
-  void Tap(engine::Vec2 point);
-  void TapSomethingPressable();
+  void Tap(engine::Vec2 point, int frames);
+  engine::Vec2 SomethingToTap();
+  void TapSomething();
+  void Flurry();
   void Drag();
   void SteerWithThumb();
+  void Wander();
   void TiltStick();
   void PressPadButton();
   void PressKey();

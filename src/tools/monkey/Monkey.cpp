@@ -12,6 +12,7 @@
 #include "tools/monkey/Broken.h"
 #include "tools/monkey/Recovery.h"
 #include "tools/monkey/Rules.h"
+#include "tools/monkey/VariedRecord.h"
 #include "world/hero/CPlayer.h"
 
 namespace monkey {
@@ -59,19 +60,21 @@ void Monkey::Visit() {
     stage_ = static_cast<int>(options_.Game.Seed % stages_.size());
   }
   const int stageId = stages_[stage_++ % stages_.size()];
-  driver::StoreRecord(driver::SettledRecord(stageId));
+  driver::StoreRecord(VariedRecord(stageId, chance_));
   ++outcome_.Visits;
   Expect(driver_.StepUntilPlaying(kTitleSeconds), fmt::format("stage {} never came into play", stageId));
 
   const uint64_t end = std::min(options_.Frames, outcome_.Frames + std::uniform_int_distribution<uint64_t>(
                                                                        kShortestVisit, kLongestVisit)(chance_));
   const uint64_t begun = outcome_.Frames;
+  pausedFrames_ = 0;
   while (outcome_.Frames < end && !engine::Application::IsQuitting()) mischief_.Prank();
   mischief_.LetGo();
   const uint64_t calmed = outcome_.Frames;
   ExpectRecovery(driver_);
-  fmt::print("visit {} to stage {}: {} frames of mischief, then {} to recover{}\n", outcome_.Visits, stageId,
-             calmed - begun, outcome_.Frames - calmed, engine::Application::IsQuitting() ? " (the player quit)" : "");
+  fmt::print("visit {} to stage {}: {} frames of mischief, {}% of them paused, then {} to recover{}\n", outcome_.Visits,
+             stageId, calmed - begun, pausedFrames_ * 100 / std::max<uint64_t>(calmed - begun, 1),
+             outcome_.Frames - calmed, engine::Application::IsQuitting() ? " (the player quit)" : "");
   game_->Quit();
   Expect(game_->Errors() == 0, "the game logged an error as it quit");
   game_.reset();
@@ -82,6 +85,7 @@ void Monkey::Frame(float seconds) {
   ++outcome_.Frames;
   Expect(game_->Errors() == 0, "the game logged an error");
   if (const auto broken = BrokenRule()) Expect(false, *broken);
+  if (engine::Time::Scale() == 0) ++pausedFrames_;
 
   const double real = engine::Time::Real();
   Remember(&real, sizeof real);

@@ -45,6 +45,7 @@ class Monkey {
   std::mt19937_64 chance_;
   std::vector<int> stages_;
   int stage_ = 0;
+  uint64_t pausedFrames_ = 0;  // of the visit, with time standing still
   Outcome outcome_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Content.h"
@@ -31,12 +32,26 @@ std::vector<int> StageIds() {
   return ids;
 }
 
+std::filesystem::path MakeRunFolder() {
+  std::string folder = std::filesystem::temp_directory_path() / "feverdelve-monkey-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("Can't make a data folder for the run");
+  return folder;
+}
+
 }  // namespace
 
+Monkey::~Monkey() {
+  game_.reset();
+  std::error_code ignored;
+  if (!runFolder_.empty()) std::filesystem::remove_all(runFolder_, ignored);
+}
+
 Monkey::Monkey(const Options& options)
-    : options_(options),
+    : runFolder_(options.Game.DataFolder.empty() ? MakeRunFolder() : ""),
+      options_(options),
       mischief_(options.Game.Seed, [this](float seconds) { Frame(seconds); }),
       chance_(options.Game.Seed ^ 0x6d6f6e6b6579) {
+  if (!runFolder_.empty()) options_.Game.DataFolder = runFolder_;
   if (options.Trace)
     mischief_.Trace = [this](std::string_view what) {
       fmt::print("frame {}: {}\n", outcome_.Frames + 1, what);
@@ -50,6 +65,8 @@ Outcome Monkey::Run() {
 }
 
 // Each visit has a game of its own, with a seed of its own, and the stages take turns from one the seed picks.
+// Each visit has a game of its own with a seed of its own, on the run's one data folder. It starts from a new save on
+// the next stage in turn, or half the time from what the last visit saved.
 void Monkey::Visit() {
   driver::HeadlessOptions game = options_.Game;
   game.Seed = chance_();
@@ -59,10 +76,14 @@ void Monkey::Visit() {
     Expect(!stages_.empty(), "the content lists no stage");
     stage_ = static_cast<int>(options_.Game.Seed % stages_.size());
   }
-  const int stageId = stages_[stage_++ % stages_.size()];
-  driver::StoreRecord(VariedRecord(stageId, chance_));
+  std::optional<User> record = driver::StoredRecord();
+  const bool goesOn = record && chance_() % 2 == 0;
+  if (!goesOn) {
+    record = VariedRecord(stages_[stage_++ % stages_.size()], chance_);
+    driver::StoreRecord(*record);
+  }
   ++outcome_.Visits;
-  Expect(driver_.StepUntilPlaying(kTitleSeconds), fmt::format("stage {} never came into play", stageId));
+  Expect(driver_.StepUntilPlaying(kTitleSeconds), fmt::format("stage {} never came into play", record->Stage->Id));
 
   const uint64_t end = std::min(options_.Frames, outcome_.Frames + std::uniform_int_distribution<uint64_t>(
                                                                        kShortestVisit, kLongestVisit)(chance_));
@@ -72,10 +93,13 @@ void Monkey::Visit() {
   mischief_.LetGo();
   const uint64_t calmed = outcome_.Frames;
   ExpectRecovery(driver_);
-  fmt::print("visit {} to stage {}: {} frames of mischief, {}% of them paused, then {} to recover{}\n", outcome_.Visits,
-             stageId, calmed - begun, pausedFrames_ * 100 / std::max<uint64_t>(calmed - begun, 1),
-             outcome_.Frames - calmed, engine::Application::IsQuitting() ? " (the player quit)" : "");
-  game_->Quit();
+  // Now and then the game is killed, with no quit notice, so the next visit finds only what was saved on the way.
+  const bool killed = chance_() % 4 == 0;
+  fmt::print("visit {} to stage {}{}: {} frames of mischief, {}% of them paused, then {} to recover{}{}\n",
+             outcome_.Visits, record->Stage->Id, goesOn ? " as saved" : "", calmed - begun,
+             pausedFrames_ * 100 / std::max<uint64_t>(calmed - begun, 1), outcome_.Frames - calmed,
+             engine::Application::IsQuitting() ? "; the player quit" : "", killed ? "; killed" : "");
+  if (!killed) game_->Quit();
   Expect(game_->Errors() == 0, "the game logged an error as it quit");
   game_.reset();
 }

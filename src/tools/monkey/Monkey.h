@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace monkey {
 
 struct Options {
-  driver::HeadlessOptions Game;  // its seed is the monkey's too
+  driver::HeadlessOptions Game;  // its seed is the monkey's too; every visit uses its data folder
   uint64_t Frames = 10'000;
   bool Trace = false;  // prints each prank as it begins
 };
@@ -28,6 +29,7 @@ struct Outcome {
 class Monkey {
  public:
   explicit Monkey(const Options& options);
+  ~Monkey();
 
   // Throws Broken, saying where, at the first rule broken or error logged.
   Outcome Run();
@@ -38,6 +40,7 @@ class Monkey {
   void Expect(bool holds, const std::string& what) const;
   void Remember(const void* data, size_t size);
 
+  std::filesystem::path runFolder_;  // when none was given, one that goes with the run
   Options options_;
   Mischief mischief_;
   std::optional<driver::HeadlessGame> game_;

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.Frames, "How many frames to run, at least")
       ->check(CLI::PositiveNumber)
       ->type_name("N");
-  app.add_option("--data-dir", options.Game.DataFolder, "Where saves are kept (default: a new one for each visit)")
+  app.add_option("--data-dir", options.Game.DataFolder, "Where saves are kept (default: a new folder for the run)")
       ->type_name("DIR");
   app.add_option("--content-dir", options.Game.ContentFolder, "Where the game's content is")
       ->check(CLI::ExistingDirectory.description(""))

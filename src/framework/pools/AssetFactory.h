@@ -25,6 +25,14 @@ class AssetFactory {
   // Forgets the pools. The clones in them stay in the scene, inactive.
   void Clear();
 
+  // Calls `visit(path, node)` for each clone waiting in the pools, for checks.
+  template <class Visit>
+  void ForEachPooled(Visit visit) const {
+    for (const auto& [path, pool] : _dic)
+      for (engine::Node* node : pool._stack)
+        if (node) visit(path, *node);
+  }
+
  private:
   struct AssetPool {
     const engine::Node* _prefab = nullptr;

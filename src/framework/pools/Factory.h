@@ -29,6 +29,13 @@ class Factory {
   // Forgets what is in the pools. What is handed out stays with its users.
   void Clear();
 
+  // Calls `visit(key, object)` for each object waiting in the pools, for checks.
+  template <class Visit>
+  void ForEachPooled(Visit visit) const {
+    for (const auto& [key, stack] : _dic)
+      for (SceneObject* object : stack)
+        if (object) visit(key, *object);
+  }
   // Everything that this pool has made, for checks.
   const std::vector<std::unique_ptr<SceneObject>>& Made() const { return made_; }
 

@@ -22,6 +22,8 @@ class HeadlessGame {
   ~HeadlessGame();
 
   void Step() { engine_->Step(frameSeconds_); }
+  // A frame that took that long, as after a stall.
+  void Step(float seconds) { engine_->Step(seconds); }
   // As closing the window does: the game saves.
   void Quit();
   // How many have been logged. Each is printed as well.

@@ -30,6 +30,8 @@ class ACamera final : public core::BaseCamera {
   // Pauses the game, goes to look at `target` for `waitSec`, and comes back.
   // A focus that is asked for during another waits for its turn.
   void Focus(engine::Vec3 target, float waitSec, engine::Callback<> arrived = {}, engine::Callback<> completed = {});
+  // Each holds one count of the pause: the one being shown and those waiting their turn.
+  size_t FocusCount() const { return sights_.size(); }
 
  private:
   struct Sight {

@@ -1,5 +1,7 @@
 #include "ui/popups/UIPopupMessageBox.h"
 
+#include <utility>
+
 #include "engine/base/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -37,8 +39,18 @@ UIPopupMessageBox* UIPopupMessageBox::SetMessage(std::string_view msg, engine::C
 }
 
 void UIPopupMessageBox::Answer(engine::Callback<>& answer) {
-  answer.CallOnce();
+  engine::Callback<> chosen = std::exchange(answer, {});
+  onOk_ = onCancel_ = {};
+  chosen();
   Close();
+}
+
+// Closed with no answer given, by the back key or by a menu button that clears the screen, the box answers no. Some
+// callers go on only from an answer: a player who backed out of the skill-learning note would never see its guide.
+void UIPopupMessageBox::OnClose() {
+  UIPopupEx::OnClose();
+  onOk_ = {};
+  onCancel_.CallOnce();
 }
 
 }  // namespace ui

@@ -19,13 +19,15 @@ class UIPopupMessageBox : public UIPopupEx {
   engine::Handle<engine::Button> button_cancel;
   engine::Handle<engine::Button> button_bg;  // covers the screen behind the box, and cancels too
 
-  // `msg` is a text key. The answers replace any earlier ones, and either closes the box.
+  // `msg` is a text key. The answers replace any earlier ones, and either closes the box. Closing it otherwise,
+  // as the back key does, is the cancel answer.
   UIPopupMessageBox* SetMessage(std::string_view msg, engine::Callback<> onOk, engine::Callback<> onCancel);
 
   bool CanNotUserClose() const override { return false; }
   void Describe(engine::Fields& f) override;
   void OnCreate() override;
   void OnOpen() override;
+  void OnClose() override;
 
  private:
   void Answer(engine::Callback<>& answer);

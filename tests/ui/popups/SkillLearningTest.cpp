@@ -119,6 +119,37 @@ TEST_F(SkillLearningTest, TheSeventhLevelExplainsTheCutWhichEndsAShortLearning) 
   EXPECT_EQ(BonusesTaken(), 0);
 }
 
+// However the player puts the explanation away, its guide then points at the cut.
+class LearningNoteTest : public SkillLearningTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LearningNoteTest, EveryAnswerLeadsToTheGuideOfTheCut) {
+  for (const char* guide : {"Joystic", "Telescope", "FreeReward", "Levelup", "BeginnerQuest", "Costume"})
+    engine::Preferences::SetInt(guide, 1);
+  StartLearning({{1, 3}, {3001, 3}}, 5);
+  AwaitOffer();
+  Press(Offer().skills[0]);
+  StepSeconds(1.5f);
+  const auto& note = Popup<ui::UIPopupMessageBox>();
+  ASSERT_TRUE(note.IsOpened());
+  const std::string_view answer = GetParam();
+  if (answer == "Ok") Press(note.button_ok);
+  if (answer == "Cancel") Press(note.button_cancel);
+  if (answer == "Backdrop") Tap(engine::Vec2{360, 60});
+  if (answer == "BackKey") PressBack();
+  StepSeconds(0.3f);
+
+  EXPECT_TRUE(GameRuns());
+  const ui::UIGuide* pointer = nullptr;
+  UI().GetNode()->ForEachInChildren<ui::UIGuide>(engine::Inactive::Include, [&](const ui::UIGuide& guide) {
+    if (guide.Key == ui::Guide::TimeReduce) pointer = &guide;
+  });
+  ASSERT_TRUE(pointer);
+  EXPECT_TRUE(pointer->IsOpened());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LearningNoteTest, testing::Values("Ok", "Cancel", "Backdrop", "BackKey"),
+                         [](const auto& test) { return std::string(test.param); });
+
 TEST_F(SkillLearningTest, AMissingLearningEffectDoesNotHoldBackTheExplanation) {
   Replace("Actors/Effect/Learn.json", std::nullopt);
   Replace("Actors/Effect/LearnPassive.json", std::nullopt);

@@ -28,7 +28,7 @@ class StageTest : public GameTest {
   void Start() {
     std::string all;
     for (const auto& [name, children] : containers_)
-      all += (all.empty() ? "\"" : ", \"") + name + R"(": {"Children": {)" + children + "}}";
+      all.append(all.empty() ? "\"" : ", \"").append(name).append(R"(": {"Children": {)").append(children).append("}}");
     UseArena("{" + all + "}");
     Play(driver::SettledRecord());
   }

@@ -20,6 +20,8 @@ Box BoundsOf(const Box& box, Map map) {
 
 // Written so that a NaN comes out as 0.
 std::uint8_t ToByte(float channel) {
+  // Adding a half rounds right for the positive values that reach the cast.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -41,7 +41,7 @@ bool SpriteRenderer::MayShowIn(const Box& world) const {
 }
 
 Box SpriteRenderer::Bounds() const {
-  const Box drawn = Sprite.Bounds();
+  Box drawn = Sprite.Bounds();
   if (Size == Vec2{0}) return drawn;
   const Vec2 stretch = Size / kWorldUnitsPerPixel / drawn.Size();
   return {drawn.Min * stretch, drawn.Max * stretch};

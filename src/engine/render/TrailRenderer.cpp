@@ -33,7 +33,7 @@ void TrailRenderer::OnFrame() {
   if (count_ == 0 || marks_[0].Age >= Time / kSteps) {
     std::shift_right(marks_.begin(), marks_.end(), 1);
     marks_[0] = {GetNode()->World().Origin, 0};
-    count_ = std::min<int>(count_ + 1, marks_.size());
+    count_ = std::min(count_ + 1, static_cast<int>(marks_.size()));
   }
   const float seconds = engine::Time::Delta();
   for (int i = 0; i < count_; ++i) marks_[i].Age += seconds;

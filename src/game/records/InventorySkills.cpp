@@ -84,7 +84,7 @@ std::vector<RowSkill> Inventory::PickLevelupSkill(int pickCount) const {
   std::vector<RowSkill> left = CanLevelupSkill();
   std::vector<RowSkill> picks;
   while (std::ssize(picks) < pickCount && !left.empty()) {
-    const auto drawn = left.begin() + table::DrawByChance(left);
+    const auto drawn = left.begin() + static_cast<std::ptrdiff_t>(table::DrawByChance(left));
     picks.push_back(*drawn);
     left.erase(drawn);
   }

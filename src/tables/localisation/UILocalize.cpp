@@ -22,7 +22,7 @@ std::string UILocalize::Apply(std::string_view key) {
 }
 
 std::string UILocalize::Apply() {
-  const std::string text = table::RowText::GetString(Key);
+  std::string text = table::RowText::GetString(Key);
   if (auto* label = GetNode()->Get<engine::Label>()) {
     label->SetFont(table::Fonts::GetTMFont());
     label->SetText(text);

@@ -17,7 +17,7 @@ void UITelescope::OnCreate() {
   });
 }
 
-void UITelescope::View(engine::Callback<> completed) {
+void UITelescope::View(const engine::Callback<>& completed) {
   auto* dungeon = core::Shortcuts::NowScene<scene::SceneDungeon>();
   if (!dungeon || !dungeon->CStage) return completed();
   GetButton()->SetEnabled(false);

@@ -7,7 +7,7 @@ namespace ui {
 // Sends the camera to the next goal and back.
 class UITelescope : public UIMenuButton {
  public:
-  void View(engine::Callback<> completed);
+  void View(const engine::Callback<>& completed);
 
   void OnCreate() override;
 };

@@ -57,7 +57,8 @@ void APlayer::Init() {
   ACharacter::Init();
   ShowFeverNode(nullptr);
   SetActiveColider(true);
-  ActorObject::SetVelocity(engine::Vec3(0));
+  // ACharacter::SetVelocity does nothing while MoveSpeed is 0, and a reused hero has to stop whatever its speed.
+  ActorObject::SetVelocity(engine::Vec3(0));  // NOLINT(bugprone-parent-virtual-call)
   if (Model) Model->AnimatorRebind();
 }
 

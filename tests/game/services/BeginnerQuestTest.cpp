@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Time.h"
 #include "engine/platform/Preferences.h"
 #include "game/services/CBeginnerQuest.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "ui/popups/PopupTest.h"
 #include "ui/popups/UIPopupBeginnerQuest.h"
 #include "ui/popups/UIQuest.h"

@@ -30,7 +30,7 @@ Json WallNode(const WallRun& run, int rows, float lip) {
 Json ReadTileLayer(const FieldSource& layer, const MapSheet& sheet, int order) {
   const FieldSource data = layer.At("data");
   if (data.IsText()) data.Fail("set the map's tile layer format to CSV");
-  const size_t count = static_cast<size_t>(sheet.Columns() * sheet.Rows());
+  const size_t count = static_cast<size_t>(sheet.Columns()) * sheet.Rows();
   if (data.Count() != count) data.Fail(fmt::format("expected {} cells", count));
 
   Json tiles = Json::array();

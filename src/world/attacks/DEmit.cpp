@@ -43,6 +43,7 @@ void DEmit::Do() {
 
 void DEmit::DoProjectile(CCharacter& caster) {
   engine::Vec3 direction = aim_.Next(RowEmit.Direction, caster, RowEmit.Repeat).Direction;
+  // A row that aims nowhere still fires from the caster, heading +x, rather than from the world's origin.
   engine::Vec3 start = caster.GetHitPosition();
   if (RowEmit.Direction != Direction::None && RowEmit.Direction != Direction::Self) start += direction * 0.5f;
   if (Aim::IsAimed(RowEmit.Direction) && RowEmit.MultiShot())

@@ -17,7 +17,6 @@ class APlayerStartPoint final : public APoint {
   int Id = 0;  // unique in its stage; a fresh visit starts at 0
 
   void Describe(engine::Fields& f) override;
-  int GetId() const { return Id; }
 
   void OnFrame() override;
   void OnTriggerEnter(engine::Collider& other) override;

@@ -17,9 +17,6 @@ class AMonsterAttackUse : public AMonsterAttack {
   engine::Lease<core::IController> Target;  // the last opponent to come into range
 
   int GetOrder() const { return RowSkill.Chance; }
-  int GetFireDelay() const { return FireDelay; }
-  bool GetUseAttackAnimation() const { return UseAttackAnimation; }
-  void SetCanUseSec(float sec) { CanUseSec = sec; }
   bool CanUse() const;
   virtual void Use();
   void Speech();

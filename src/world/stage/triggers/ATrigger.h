@@ -27,7 +27,6 @@ class ATrigger : public core::ActorObject {
 
   void Describe(engine::Fields& f) override;
 
-  int GetTriggerId() const { return Id; }
   bool IsLoop() const { return Loop; }
   // Completions of a pad or a custom trigger; currency paid into a deposit point.
   int SavedProgress() const;

@@ -5,9 +5,7 @@
 
 namespace controller {
 
-class CTrigger final : public ActorPlayer<actor::ATrigger> {
- public:
-  int GetId() const { return GetActor() ? GetActor()->Id : 0; }
-};
+// What the stage gives each trigger, so that the trigger is played and stopped with it.
+class CTrigger final : public ActorPlayer<actor::ATrigger> {};
 
 }  // namespace controller

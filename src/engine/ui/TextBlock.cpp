@@ -97,12 +97,28 @@ void TextBlock::Balance() {
   const size_t count = lines_.size();
   if (count < 2) return;
   float narrow = 0;
-  float wide = Width() + kBalancePrecision / 2;
+  const float widest = Width() + kBalancePrecision / 2;
+  float wide = widest;
   while (wide - narrow > kBalancePrecision) {
     const float width = (narrow + wide) / 2;
     (Break(width) && lines_.size() == count ? wide : narrow) = width;
   }
+  // The evenest lines may cut a Japanese word that a little more width would leave whole, at its clause's end.
+  for (float width = wide;; width = std::min(width + kBalancePrecision, widest)) {
+    if (Break(width) && lines_.size() == count && !CutsJapaneseWord()) return;
+    if (width >= widest) break;
+  }
   Break(wide);
+}
+
+bool TextBlock::CutsJapaneseWord() const {
+  for (size_t i = 1; i < lines_.size(); ++i) {
+    const size_t at = lines_[i].Begin;
+    const char32_t before = glyphs_[at - 1].Code;
+    if (before == U'\n' || IsBlank(before) || kClauseEnd.find(before) != std::u32string_view::npos) continue;
+    if (at < glyphs_.size() && IsJapanese(before) && IsJapanese(glyphs_[at].Code)) return true;
+  }
+  return false;
 }
 
 void TextBlock::AddLine(size_t begin, size_t end) {

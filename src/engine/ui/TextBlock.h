@@ -30,6 +30,8 @@ class TextBlock {
 
  private:
   void AddLine(size_t begin, size_t end);
+  // Whether a line ends inside a run of Japanese, not at a blank, a clause's mark or a line break.
+  bool CutsJapaneseWord() const;
 
   std::vector<Typefaces::Glyph> glyphs_;
   std::vector<Line> lines_;

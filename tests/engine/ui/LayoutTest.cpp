@@ -20,6 +20,15 @@ class UiLayout : public EngineTest {
   Node* canvas_ = nullptr;
 };
 
+std::vector<std::u32string> LinesOf(const TextBlock& block) {
+  std::vector<std::u32string> lines;
+  for (const TextBlock::Line& line : block.Lines()) {
+    lines.emplace_back();
+    for (size_t i = line.Begin; i < line.End; ++i) lines.back() += block.Glyphs()[i].Code;
+  }
+  return lines;
+}
+
 TEST_F(UiLayout, AnchorsHangRectanglesInTheirParent) {
   const std::pair<const char*, std::vector<float>> cases[] = {
       {R"("Anchor": "Center")", {320, 610, 420, 710}},
@@ -115,12 +124,7 @@ TEST_F(UiLayout, LinesBreakWhereEachLanguageAllows) {
     TextBlock block;
     block.SetText(text, 0);
     block.Break(width);
-    std::vector<std::u32string> lines;
-    for (const TextBlock::Line& line : block.Lines()) {
-      lines.emplace_back();
-      for (size_t i = line.Begin; i < line.End; ++i) lines.back() += block.Glyphs()[i].Code;
-    }
-    EXPECT_EQ(lines, expected) << text;
+    EXPECT_EQ(LinesOf(block), expected) << text;
   }
 }
 
@@ -132,6 +136,13 @@ TEST_F(UiLayout, BalancingLeavesNoWordAlone) {
   block.Balance();
   ASSERT_EQ(block.Lines().size(), 2u);
   EXPECT_EQ(block.Lines()[0].Width, block.Lines()[1].Width);
+
+  // Evened out by width alone, the first clause would lose its last word to the second line.
+  block.SetText("ドラッグすると歩くよ。戦いはまかせて！", 0);
+  block.Break(Label::kUnlimited);
+  block.Break(block.Width() - 0.1f);
+  block.Balance();
+  EXPECT_EQ(LinesOf(block), (std::vector<std::u32string>{U"ドラッグすると歩くよ。", U"戦いはまかせて！"}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/FrameworkEx.h"
 #include "game/services/CBeginnerQuest.h"
 #include "tables/RowEx.h"
-#include "tables/localisation/RowText.h"
 #include "tables/localisation/UILocalize.h"
 #include "ui/popups/UIPopupBeginnerQuest.h"
 #include "ui/widgets/UICurrency.h"
@@ -64,8 +63,7 @@ UIQuest* UIQuest::SetTitle(std::string_view title) {
 }
 
 UIQuest* UIQuest::SetProgress(int progress, int maxProgress) {
-  text_progress->SetText(progress >= maxProgress ? table::RowText::GetString("QuestClear")
-                                                 : fmt::format("{0}/{1}", progress, maxProgress));
+  text_progress->SetText(progress >= maxProgress ? "Clear" : fmt::format("{0}/{1}", progress, maxProgress));
   return this;
 }
 

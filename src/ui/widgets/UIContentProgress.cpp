@@ -1,7 +1,6 @@
 #include "ui/widgets/UIContentProgress.h"
 
 #include "engine/base/Fields.h"
-#include "tables/localisation/RowText.h"
 #include "ui/widgets/Util.h"
 
 namespace ui {
@@ -17,7 +16,7 @@ void UIContentProgress::Describe(engine::Fields& f) {
 
 UIContentProgress* UIContentProgress::SetProgress(int remainSec, float rate) {
   slider_progress->SetValue(rate);
-  text_remaintime->SetText(remainSec <= 0 ? table::RowText::GetString("LearningDone") : Util::SecToString(remainSec));
+  text_remaintime->SetText(remainSec <= 0 ? "Completed" : Util::SecToString(remainSec));
   return this;
 }
 

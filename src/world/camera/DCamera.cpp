@@ -24,6 +24,8 @@ void DCamera::SearchPlayer(engine::Callback<> searched) {
   OnSearchCompleted = std::move(searched);
 }
 
+// A glide asked for before this first step is kept, starting from here: dropping it would lose the caller's
+// completion, and a warp or a revival waits for that.
 void DCamera::OnInit() {
   if (Player()) PlaceAt(Player()->Position() + Offset);
   SearchStartPos = Controller->Position();

@@ -49,13 +49,13 @@ void APlayer::OnAwake() {
   FindUnlessKnown(triggerPresser, *GetNode());
   FindUnlessKnown(GetKey, *GetNode());
   FindUnlessKnown(FeverGuage, *GetNode());
-  ShowFeverNode(nullptr);
+  HideFeverNodes();
 }
 
 // The clone may have gone back in mid-stride, or dead.
 void APlayer::Init() {
   ACharacter::Init();
-  ShowFeverNode(nullptr);
+  HideFeverNodes();
   SetActiveColider(true);
   // ACharacter::SetVelocity does nothing while MoveSpeed is 0, and a reused hero has to stop whatever its speed.
   ActorObject::SetVelocity(engine::Vec3(0));  // NOLINT(bugprone-parent-virtual-call)
@@ -89,8 +89,8 @@ void APlayer::Listen(CPlayer& hero) {
 
 void APlayer::Collapse() {
   if (Model) Model->Die();
-  ShowFeverNode(nullptr);
-  if (FeverGuage) FeverGuage->SetGuage(0);
+  ShowFeverNode(&APlayer::Fever, false);
+  ShowFeverNode(&APlayer::FeverReady, false);
   if (ACamera* camera = ACamera::Current()) camera->Reset();
   core::BaseFramework::SetTimeScale(1);
 }
@@ -103,9 +103,12 @@ void APlayer::UpdateStats() {
     itemDetector->GetCircleShape()->SetRadius(table::Thousandths(hero->RowCostumeStat.Magnet));
 }
 
-void APlayer::ShowFeverNode(const engine::Node* shown) {
-  for (engine::Node* node : {FeverReady, Fever, FeverEnd})
-    if (node) node->SetActive(node == shown);
+void APlayer::ShowFeverNode(engine::Handle<engine::Node> APlayer::*node, bool shown) {
+  if (engine::Node* fever = this->*node) fever->SetActive(shown);
+}
+
+void APlayer::HideFeverNodes() {
+  for (auto node : {&APlayer::FeverReady, &APlayer::Fever, &APlayer::FeverEnd}) ShowFeverNode(node, false);
 }
 
 void APlayer::SetVelocity(engine::Vec3 velocity) {

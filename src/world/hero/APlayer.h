@@ -33,8 +33,8 @@ class APlayer final : public ACharacter {
 
   // Sizes the sensors by the hero's stats.
   void UpdateStats();
-  // Shows one of the three fever nodes, or none.
-  void ShowFeverNode(const engine::Node* shown);
+  // Switches one of the three fever nodes on or off.
+  void ShowFeverNode(engine::Handle<engine::Node> APlayer::*node, bool shown);
   AItemGetter* GetItemGetter() const { return itemGetter; }
   AGetKey* GetGetKey() const { return GetKey; }
 
@@ -46,6 +46,7 @@ class APlayer final : public ACharacter {
  private:
   void OnAwake() override;
   void Listen(controller::CPlayer& hero);
+  void HideFeverNodes();
   void Collapse();
   void KickUpDust(std::string_view path, float motionX) const;
 };

@@ -21,12 +21,8 @@ DPlayerState* DPlayerState::SetUp(int progress) {
   return this;
 }
 
-void DPlayerState::ShowOnly(engine::Handle<engine::Node> APlayer::*look) const {
-  if (APlayer* actor = HeroActor()) actor->ShowFeverNode(actor->*look);
-}
-
-void DPlayerState::ShowNothing() const {
-  if (APlayer* actor = HeroActor()) actor->ShowFeverNode(nullptr);
+void DPlayerState::Show(engine::Handle<engine::Node> APlayer::*look, bool shown) const {
+  if (APlayer* actor = HeroActor()) actor->ShowFeverNode(look, shown);
 }
 
 void DNormalState::AddProgress(int add) {
@@ -63,18 +59,18 @@ void DFeverReadyState::OnDoing(float deltatime) {
   const CloseUp::Cue cue = closeUp_.Step(*this, Hero(), deltatime);
   if (cue == CloseUp::Cue::Over) StartFever();
   if (cue != CloseUp::Cue::Slowed) return;
-  ShowOnly(&APlayer::FeverReady);
+  Show(&APlayer::FeverReady, true);
   engine::Haptics::Vibrate();
 }
 
 void DFeverReadyState::StartFever() {
-  ShowNothing();
+  Show(&APlayer::FeverReady, false);
   closeUp_.End();
   if (DFeverState* fever = FinishAndDoing<DFeverState>()) fever->SetUp(Progress);
 }
 
 void DFeverReadyState::Restore() {
-  if (!IsFinished) ShowNothing();
+  if (!IsFinished) Show(&APlayer::FeverReady, false);
   closeUp_.End();
   DPlayerState::Restore();
 }
@@ -83,20 +79,22 @@ void DFeverState::OnInit() {
   DPlayerState::OnInit();
   Duration = Hero().GetFeverDurationSec();
   Hero().SetFeverMode(PlayerState::Fever, MaxProgress, MaxProgress);
-  ShowOnly(&APlayer::Fever);
+  Show(&APlayer::Fever, true);
+  Show(&APlayer::FeverEnd, false);
   if (Music()) Music()->PlayEventBGM("Fever");
 }
 
 void DFeverState::OnDoing(float deltatime) {
   Duration -= deltatime;
   if (Duration > 0) return;
-  ShowOnly(&APlayer::FeverEnd);
+  Show(&APlayer::Fever, false);
+  Show(&APlayer::FeverEnd, true);
   if (Music()) Music()->StopEventBGM();
   FinishAndDoing<DNormalState>()->SetUp(0);
 }
 
 void DFeverState::Restore() {
-  if (!IsFinished) ShowNothing();
+  if (!IsFinished) Show(&APlayer::Fever, false);
   DPlayerState::Restore();
 }
 

@@ -15,8 +15,7 @@ class DPlayerState : public DPlayer {
 
  protected:
   void OnInit() override { MaxProgress = Hero().GetFeverMaxProgress(); }
-  void ShowOnly(engine::Handle<engine::Node> actor::APlayer::*look) const;
-  void ShowNothing() const;
+  void Show(engine::Handle<engine::Node> actor::APlayer::*look, bool shown) const;
 };
 
 // Hits fill the gauge, and time drains it.

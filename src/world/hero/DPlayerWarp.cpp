@@ -22,7 +22,7 @@ void DPlayerWarp::OnInit() {
     return Finish();
   }
   PauseWalking(true);
-  Hero().Halt();
+  Hero().Halt();  // with the walk paused, nothing else would stop the hero before the frog gets there
   vehicle_->Boarding(Hero().Position(), {this, [this] { Travel(); }});
 }
 

@@ -124,6 +124,13 @@ TEST_F(HeroTest, HitsFillTheGaugeAndAFullOneBringsASlowMomentAndThenTheFever) {
   EXPECT_EQ(Hero().GetAttackPower(), 1000);
   EXPECT_EQ(Hero().FeverProgress, 0);
   EXPECT_TRUE(HeroActor().FeverEnd->IsActive());
+
+  // The steam of the last fever is left alone until the next fever, and goes off then so that it can play again.
+  FillFeverGauge();
+  ASSERT_TRUE(StepUntil(IsSlowMotion, 0.5f));
+  EXPECT_TRUE(HeroActor().FeverEnd->IsActive());
+  ASSERT_TRUE(StepUntil([] { return HeroActor().Fever->IsActive(); }, 2));
+  EXPECT_FALSE(HeroActor().FeverEnd->IsActive());
 }
 
 TEST_F(HeroTest, AGaugeFilledJustBeforeItDrainsStillCounts) {

@@ -26,7 +26,6 @@ class Joystick : public core::IUserInput, public engine::IPointerHandler {
   bool IsShow() const;
   void SetIsShow(bool show);
 
-  void OnFire();
   void TelecopeGuide();
 
   void Describe(engine::Fields& f) override;

@@ -15,7 +15,6 @@ class UICostume : public core::UIObject {
   engine::Handle<engine::Node> Equiped;  // the mark on the costume that is worn
   StarRow Stars;                         // the grade
 
-  int GetCostumeId() const { return CostumeId; }
   UIItem* GetUIItem() const { return Item; }
   UICostume* SetCostumeId(int id);
   UICostume* SetEquiped(bool equip);

@@ -20,13 +20,11 @@ class UICurrency : public core::UIHUD {
 
   UICurrency* SetIcon(std::string_view path);
   UICurrency* SetCurrency(int curreny, bool hideZero = false);
-  // Both punch the icon.
+  // Punches the icon.
   void ConsumAni();
-  void SpendAni() { ConsumAni(); }
   // Slides in from the right after `wait` seconds.
   void AppearAni(float wait);
 
-  ui::UIIcon* GetUIIcon() const { return UIIcon; }
   engine::Node* IconPrefab() const { return UIIcon->GetNode(); }
 
   void Describe(engine::Fields& f) override;

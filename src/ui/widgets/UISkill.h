@@ -40,8 +40,6 @@ class UISkill : public core::UIObject {
   bool AbleDesc = false;
   engine::Callback<int, int> OnSelectSkill;  // a tap, with the id and the level
 
-  int GetSkillId() const { return SkillId; }
-  int GetSkillLevel() const { return Level; }
   ui::UIItem* UIItem() const { return item; }
 
   // Shows all that the row says, as an owned skill without a chance.

@@ -14,7 +14,6 @@ class UITopMenu : public SlidingBar {
   engine::Handle<UICurrency> Silver;
   engine::Handle<UICurrency> Bronze;
 
-  UICurrency* GetBronze() const { return Bronze; }
   // Has a counter follow a currency of the inventory.
   void Set(UICurrency* ui, int id, int level);
 

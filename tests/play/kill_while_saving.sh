@@ -89,6 +89,14 @@ kill_saving() {
   sleep "$moment"
 }
 
+# The record as a first launch stores it, compact, so that both the login and the quit have something new to save.
+store_compact() {
+  local file=$saves/preferences.json
+  jq --arg record "$(record_in "$file" | jq -c . | openssl enc -aes-128-cbc -base64 -A -K $key -iv $key)" \
+    '.S1 = $record' "$file" >"$file.edited"
+  mv "$file.edited" "$file"
+}
+
 kill_quitting() {
   start
   kill -INT "$pid"
@@ -99,8 +107,10 @@ kill_quitting() {
 start
 quit
 for ((round = 1; round <= rounds; round++)); do
+  mode=$((RANDOM % 3))
+  ((mode < 2)) || store_compact
   before=$(record_in "$saves/preferences.json")
-  case $((RANDOM % 3)) in
+  case $mode in
     0) kill_playing ;;
     1) kill_saving ;;
     *) kill_quitting ;;

@@ -10,7 +10,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 // Where a damage is done: to the bytes of the preferences file, or to one of the two copies of the record in it.
@@ -20,7 +22,10 @@ struct Damage {
   const char* Name;
   Part Where;
   std::string (*Done)(std::string text);
-  int CoinsAfter;  // kTitleMessage: the title says that the save can't be read
+  int CoinsAfter;      // kTitleMessage: the title says that the save can't be read
+  const char* Logged;  // a part of the first error, or "" for none
+  bool Kept;           // whether the damaged file is kept beside
+  int CostumeAfter = 0;
 };
 
 constexpr int kTitleMessage = -1;
@@ -31,33 +36,43 @@ std::string Encrypt(std::string_view text) { return AES128{}.Encrypt(text); }
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
   return text.replace(text.find(what), what.size(), with);
 }
+std::string LastRecordWith(std::string_view fields) {
+  return Encrypt(
+      fmt::format(R"({{"Idx": "me", "Items": [{{"Category": 1, "Id": 1, "Level": 1, "Amount": 22}}], {}}})", fields));
+}
 
-// The last save holds 22 coins, and the one before it 11.
+// The last save holds 22 coins, and the one before it 11. Both are in stage 1, with no costume on.
 const Damage kDamages[] = {
-    {"file cut short", Part::File, Cut, 11},
-    {"file emptied", Part::File, [](std::string) { return std::string{}; }, 11},
-    {"file's first byte changed", Part::File, [](std::string text) { return text.replace(0, 1, "z"); }, 11},
-    {"file's bit flipped", Part::File, FlipBit, 22},
-    {"file with a list", Part::File, [](std::string text) { return "[" + text + "]"; }, 11},
+    {"file cut short", Part::File, Cut, 11, "preferences.json is damaged", true},
+    {"file emptied", Part::File, [](std::string) { return std::string{}; }, 11, "is damaged", true},
+    {"file's first byte changed", Part::File, [](std::string text) { return text.replace(0, 1, "z"); }, 11,
+     "is damaged", true},
+    {"file's bit flipped", Part::File, FlipBit, 22, "S1", true},
+    {"file with a list", Part::File, [](std::string text) { return "[" + text + "]"; }, 11, "is damaged", true},
     {"record key null", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": null, "x": ")"); }, 11},
+     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": null, "x": ")"); }, 11, "is damaged", true},
     {"record key a huge number", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 1e400, "x": ")"); }, 11},
+     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 1e400, "x": ")"); }, 11, "is damaged", true},
     {"record key a number", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 7, "x": ")"); }, 22},
-    {"record cut short", Part::Record, Cut, 22},
-    {"record's bit flipped", Part::Record, FlipBit, 22},
-    {"record's text cut short", Part::Record, [](std::string text) { return Encrypt(Cut(AES128{}.Decrypt(text))); },
-     22},
-    {"record of nothing", Part::Record, [](std::string) { return Encrypt("null"); }, 22},
+     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 7, "x": ")"); }, 22, "S1", true},
+    {"record cut short", Part::Record, Cut, 22, "S1", true},
+    {"record's bit flipped", Part::Record, FlipBit, 22, "S1", true},
+    {"record's text cut short", Part::Record, [](std::string text) { return Encrypt(Cut(AES128{}.Decrypt(text))); }, 22,
+     "parse error", true},
+    {"record of nothing", Part::Record, [](std::string) { return Encrypt("null"); }, 22, "null", true},
     {"record with a text for a number", Part::Record,
-     [](std::string) { return Encrypt(R"({"Idx": "me", "Stage": {"Id": "3"}})"); }, 22},
-    {"record with a huge amount", Part::Record,
-     [](std::string) { return Encrypt(R"({"Idx": "me", "Items": [{"Amount": 1e30}]})"); }, 22},
+     [](std::string) { return LastRecordWith(R"("Stage": {"Id": "3"})"); }, 22, "Stage.Id", true},
+    {"record with a huge amount", Part::Record, [](std::string) { return Encrypt(R"({"Items": [{"Amount": 1e30}]})"); },
+     22, "too big", true},
     {"record with null lists", Part::Record,
-     [](std::string) { return Encrypt(R"({"Idx": "me", "Items": null, "Stage": {"Triggers": null}})"); }, 0},
-    {"fallback cut short alone", Part::Fallback, Cut, 22},
-    {"record and fallback cut short", Part::Fallback, Cut, kTitleMessage},
+     [](std::string) { return Encrypt(R"({"Idx": "me", "Items": null, "Stage": {"Triggers": null}})"); }, 0, "", false},
+    {"record in a stage that the tables lack", Part::Record,
+     [](std::string) { return LastRecordWith(R"("Stage": {"Id": 99})"); }, 22, "stage 99", false},
+    {"record in a costume that the tables lack", Part::Record,
+     [](std::string) { return LastRecordWith(R"("EquipSlots": [{"Slot": 1, "EquipItem": 777}])"); }, 22, "costume 777",
+     false, 1001},
+    {"fallback cut short alone", Part::Fallback, Cut, 22, "", false},
+    {"record and fallback cut short", Part::Fallback, Cut, kTitleMessage, "S2", true},
 };
 
 class DamagedSaveTest : public GameTest {
@@ -109,12 +124,16 @@ TEST_F(DamagedSaveTest, EachDamageGivesTheLastOrThePreviousRecordOrTheTitleSaysS
     } else {
       ASSERT_TRUE(played);
       EXPECT_EQ(FrameworkEx::Inventory()->GetCurrency(1, 1).Amount(), damage.CoinsAfter);
+      EXPECT_EQ(Root().User->Stage->Id, 1);
+      EXPECT_EQ(FrameworkEx::Inventory()->GetEquipSlot(EquipSlotId::Costume).EquipItem(), damage.CostumeAfter);
     }
-    // Null lists read as empty ones, and a damaged fallback is simply written again.
-    const bool harmless = damage.CoinsAfter == 0 || (damage.CoinsAfter == 22 && damage.Where == Part::Fallback);
-    EXPECT_EQ(errors.empty(), harmless) << testing::PrintToString(errors);
+    if (*damage.Logged) {
+      EXPECT_THAT(errors, Contains(HasSubstr(damage.Logged)));
+    } else {
+      EXPECT_THAT(errors, IsEmpty());
+    }
     Quit();
-    EXPECT_EQ(ReadFile(folder_ / "preferences.json.damaged-1") == damaged, !harmless)
+    EXPECT_EQ(ReadFile(folder_ / "preferences.json.damaged-1") == damaged, damage.Kept)
         << "the damaged file was not kept as it was";
 
     // A damage that is still there at the next start has its copy already.

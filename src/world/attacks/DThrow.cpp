@@ -32,6 +32,7 @@ void DThrow::DoThrow() {
   const Aim::Heading heading = aim_.Next(RowThrow.Direction, *caster, RowThrow.Repeat);
 
   engine::Vec3 target = heading.Target ? heading.Target->Position() : emit + heading.Direction * distance;
+  // A row that aims nowhere lands on its thrower rather than at the world's origin.
   if (RowThrow.Direction == table::Direction::None || RowThrow.Direction == table::Direction::Self) target = emit;
   if (Aim::IsAimed(RowThrow.Direction) && RowThrow.Repeat > 0)
     target += engine::Vec3(engine::Vec2(Aim::Scatter()), 0) * distance;

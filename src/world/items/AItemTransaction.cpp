@@ -33,7 +33,9 @@ AItemTransaction* AItemTransaction::SetIcon(std::string_view path) {
 AItemTransaction* AItemTransaction::ConsumAnimation(engine::Vec3 start, engine::Vec3 end, float power, float duration,
                                                     engine::Callback<> completed) {
   const engine::Vec3 localEnd{GetNode()->Parent()->World().Unapply(engine::Vec2(end)), end.z};
-  Fly(start, duration, std::move(completed)).Join(tween::LocalJump(GetNode(), localEnd, power, 1, duration));
+  // Jumps travel evenly unless told otherwise; this one, like the game's other flights, slows as it lands.
+  Fly(start, duration, std::move(completed))
+      .Join(tween::LocalJump(GetNode(), localEnd, power, 1, duration).With(engine::Ease::OutQuad));
   return this;
 }
 

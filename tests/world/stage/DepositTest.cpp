@@ -1,5 +1,7 @@
 #include "support/StageTest.h"
 #include "ui/hud/UIConsumer.h"
+#include "world/items/AItemTransaction.h"
+#include "world/stage/StageAccess.h"
 #include "world/stage/triggers/AConsumer.h"
 #include "world/stage/triggers/TriggerEvents.h"
 
@@ -100,6 +102,16 @@ TEST_F(Deposits, AnExchangerTradesWholeCyclesWhileTheHeroStaysAndCanPay) {
   StandAt(kAway, 0.1f);
   StandAt(kPad, 0.6f);
   EXPECT_EQ(Held(kPie), 3);
+}
+
+TEST_F(Deposits, ADepositIconSlowsAsItReachesThePoint) {
+  Start();
+  actor::AItemTransaction* icon = actor::AItemTransaction::Take(stage::CurrencyIcon(kApple, 1));
+  ASSERT_NE(icon, nullptr);
+  icon->ConsumAnimation({0, 0, 0}, {4, 0, 0}, 2, 1, {});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(icon->GetPosition().x, 3, 0.15) << "three quarters of the way at half time";
+  EXPECT_NEAR(icon->GetPosition().y, 2, 0.15) << "at the top of its jump";
 }
 
 }  // namespace

@@ -33,9 +33,6 @@ class ATreasureChest final : public AGaugeTrigger {
 
   void Describe(engine::Fields& f) override;
 
-  int GetId() const { return Id; }
-  int GetWaitSec() const { return WaitSec; }
-  int GetSoonSec() const { return SoonSec; }
   const RewardData& GetAdRewardData() const { return AdRewardData; }
   engine::Vec3 GetItemDropPosition() const;
 

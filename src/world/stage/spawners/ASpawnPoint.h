@@ -16,8 +16,6 @@ class ASpawnPoint final : public APoint {
 
   int GetMosterId() const { return MonsterId; }
   int GetMonsterLevel() const { return MonsterLevel; }
-  float GetDelaySec() const { return DelaySec; }
-  float GetMaxDistance() const { return MaxDistance; }
 };
 
 }  // namespace actor

@@ -68,6 +68,7 @@ CMonster* CSpawner::SpawnMonster(const actor::ASpawnPoint& point) {
 
 engine::Task CSpawner::Arrive(Arrival arrival, float delay) {
   if (delay > 0) co_await engine::Seconds(delay);
+  // A monster that falls due while the stage is stopped comes when it plays again, not into a stopped stage.
   co_await engine::While([this] { return stopped_; });
 
   CMonster* monster = arrival.Monster;

@@ -22,7 +22,6 @@ class ATrap : public core::ActorObject {
 
   int GetId() const { return Id; }
   int GetLevel() const { return Level; }
-  AModel* GetModel() const { return Model; }
   controller::CTrap* GetController() const;
 
   virtual void Play() = 0;

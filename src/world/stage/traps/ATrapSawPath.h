@@ -20,10 +20,6 @@ class ATrapNode final : public APoint {
   float Speed = 1;                 // units a second, on the way to the next
 
   void Describe(engine::Fields& f) override;
-
-  ATrapNode* GetNext() const { return Next; }
-  float GetWaitSec() const { return WaitSec; }
-  float GetSpeed() const { return Speed; }
 };
 
 // Sends the saw below it from stop to stop.

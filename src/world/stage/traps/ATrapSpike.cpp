@@ -29,7 +29,7 @@ engine::Task ATrapSpike::Cycle(int play) {
     co_await engine::Until([this] { return Model->IsIdle(); });
     if (WarnSec > 0) WarnAfter(Cooltime - WarnSec);
     co_await engine::Seconds(Cooltime);
-    if (play != plays_) break;
+    if (play != plays_) break;  // a stopped trap raises no more spikes, as a stopped emitter fires no more shots
     Model->SetAttackSpeed(AttackSpeed);
     Raise(true);
     co_await engine::Seconds(Duration);

@@ -26,8 +26,6 @@ class AConsumer final : public ATrigger {
 
   int GetItemId() const { return ItemId; }
   int GetItemLevel() const { return ItemLevel; }
-  int GetRequirement() const { return Requirement; }
-  int GetOneTickConsume() const { return OneTickConsume; }
 
   void SetProgress(int progress);
   // Throws an icon from the hero to the target.

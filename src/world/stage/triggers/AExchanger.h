@@ -30,10 +30,6 @@ class AExchanger final : public ATrigger {
 
   void Describe(engine::Fields& f) override;
 
-  const ExchageData& GetInput() const { return Input; }
-  const ExchageData& GetOutput() const { return Output; }
-  float GetTickPerSec() const { return TickPerSec; }
-
   // The icons of one cycle; `completed` is called at its end.
   engine::Task ExchangeAnimation(engine::Callback<> completed);
 

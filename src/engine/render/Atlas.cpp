@@ -56,7 +56,6 @@ void Atlas::Release(const AtlasRegion& region) {
   if (!region.Page || !region.Page->Alone) return;
   const auto page = std::ranges::find(pages_, region.Page, &std::shared_ptr<AtlasPage>::get);
   if (page == pages_.end()) return;
-  pixelsUsed_ -= (*page)->Image.Pixels.size();
   Rasteriser::Get().Discard(std::move(*page));
   pages_.erase(page);
 }
@@ -75,7 +74,10 @@ const AtlasRegion& Atlas::Band() {
 
 void Atlas::Prepare(float scale) {
   ++frame_;
-  const bool overgrown = static_cast<float>(pixelsUsed_) > kPixelBudget * std::max(1.0f, scale * scale);
+  // What the pages hold, rows of shared pages that are only partly used included: that is the memory that it costs.
+  std::size_t held = 0;
+  for (const auto& page : pages_) held += page->Image.Pixels.size();
+  const bool overgrown = static_cast<float>(held) > kPixelBudget * std::max(1.0f, scale * scale);
   if (scale == scale_ && !overgrown) return;
   // Freeing many pages at once takes longer than a frame has.
   Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages_)));
@@ -92,7 +94,6 @@ AtlasRegion Atlas::Place(const Bitmap& padded) {
   image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
   image.Paste(padded, area.X, area.Y);
   page->Changed.push_back(area);
-  pixelsUsed_ += padded.Pixels.size();
   return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
 }
 

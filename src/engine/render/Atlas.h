@@ -63,7 +63,6 @@ class Atlas {
   std::vector<std::shared_ptr<AtlasPage>> pages_;
   AtlasPage* shared_ = nullptr;  // The page being filled.
   std::vector<int> skyline_;     // How far down each of its columns is used.
-  std::size_t pixelsUsed_ = 0;
   AtlasRegion white_;
   AtlasRegion band_;
 };

@@ -10,6 +10,7 @@
 namespace scene {
 
 engine::Task SceneTest::OnEnter() {
+  // Every table, and not the combat ones alone: the hero's stats below come from the costume tables.
   loadables = page::MakeTableLoadables();
   for (const auto& loadable : loadables) co_await loadable->Load();
 
@@ -22,6 +23,7 @@ engine::Task SceneTest::OnEnter() {
   const int costume = table::RowEx::GetDefaultRowCostume(Rows()).Id;
   player->SetStat(table::RowEx::GetRowCostumeStats(Rows(), costume, 1));
   player->Play();
+  // The joystick, so that the hero can be steered about the scene.
   if (UIRoot->UserInput) UIRoot->UserInput->Open();
 
   auto* camera = Factory.Alloc<controller::CCamera>();

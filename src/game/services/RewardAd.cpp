@@ -45,7 +45,10 @@ bool RewardAd::Keep(const engine::AdsService::Loaded& loaded) {
     return false;
   }
   _rewardedAd = loaded.Video;
-  _rewardedAd->OnOpened = {this, [this] { SetShowing(true); }};
+  _rewardedAd->OnOpened = {this, [this] {
+                             Logger::Log("Rewarded ad full screen content opened.");
+                             SetShowing(true);
+                           }};
   _rewardedAd->OnClosed = {this, [this] { EndShow(); }};
   _rewardedAd->OnFailedToOpen = {
       this, [this](const std::string& error) {

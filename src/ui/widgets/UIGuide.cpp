@@ -99,8 +99,6 @@ void UIGuide::OnEnable() {
             });
 }
 
-void UIGuide::OnDestroy() {
-  if (PointerOf(Key) == this) Containers().erase(Key);
-}
+void UIGuide::OnDestroy() { Containers().erase(Key); }
 
 }  // namespace ui

@@ -115,5 +115,22 @@ TEST_F(Menus, AGuideThatWasHiddenWithItsBarGivesWayToANewerOne) {
   EXPECT_THAT(ShownGuides(), ElementsAre(Guide::Telescope));
 }
 
+// A pointer laid twice is shown as laid, but the first keeps the guide; whichever goes takes the guide with it.
+TEST_F(Menus, ASecondPointerForAGuideShowsButLeadsNothing) {
+  PlayInArena();
+  UIGuide* first = nullptr;
+  UI().GetNode()->ForEachInChildren<UIGuide>(engine::Inactive::Skip, [&](UIGuide& guide) { first = &guide; });
+  ASSERT_TRUE(first);
+  engine::Node* second = first->GetNode()->Clone(first->GetNode()->Parent());
+  EXPECT_THAT(TakeErrors(), ElementsAre("UIGuide has already been added to UI Guide Joystic"));
+  EXPECT_THAT(ShownGuides(), ElementsAre(Guide::Joystic, Guide::Joystic));
+
+  second->Destroy();
+  Step();
+  UIGuide::EndGuide(Guide::Joystic);
+  EXPECT_FALSE(UIGuide::HasGuide(Guide::Joystic));
+  EXPECT_THAT(ShownGuides(), testing::Contains(Guide::Joystic));
+}
+
 }  // namespace
 }  // namespace ui

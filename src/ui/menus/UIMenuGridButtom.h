@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "ui/menus/UIToggleMenu.h"
 #include "ui/widgets/SlidingBar.h"
 
 namespace ui {
@@ -11,10 +8,6 @@ namespace ui {
 class UIMenuGridButtom : public SlidingBar {
  public:
   UIMenuGridButtom() : SlidingBar(-128) {}
-
-  std::vector<engine::Handle<UIToggleMenu>> _toggles;
-
-  void OnCreate() override;
 };
 
 }  // namespace ui

@@ -9,7 +9,6 @@ const engine::Registered<UIPopupCoffeeTime> registeredCoffeeTime{"UIPopupCoffeeT
 
 void UIPopupSelectReward::OnCreate() {
   UISelectRewards = GetNode()->GetAllInChildren<UISelectReward>(engine::Inactive::Include);
-  OnAwake();
 }
 
 UIPopupCoffeeTime* UIPopupCoffeeTime::SetDominateStyle() {

@@ -16,9 +16,6 @@ class UIPopupSelectReward : public UIPopupEx {
 
   bool CanNotUserClose() const override { return true; }
   void OnCreate() override;
-
- protected:
-  virtual void OnAwake() {}
 };
 
 class UIPopupTreasureChest : public UIPopupSelectReward {};

@@ -34,7 +34,6 @@ class UIQuest : public core::UIObject {
   UIQuest* SetDefaultStyle() { return SetStyle(false, false); }
   void Reward();
   void ConsumAnimation(int count, engine::Callback<> complted);
-  UIIcon* RewardIcon() const { return icon_reward; }
 
   void Describe(engine::Fields& f) override;
   void OnCreate() override;

@@ -23,7 +23,6 @@ class UISelectReward : public core::UIObject {
   UISelectReward* ClickMeAnimation();
   void OnClick() { OnSelect(); }
   ui::UIItem* GetItem() const { return UIItem; }
-  engine::Node* IconPrefab() const { return UIItem->GetNode(); }
 
   void Describe(engine::Fields& f) override;
   void OnCreate() override;

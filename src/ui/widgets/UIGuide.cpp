@@ -94,13 +94,10 @@ void UIGuide::OnEnable() {
   GetNode()->SetLocalPosition({InitPos.x, kDropFromY, InitPos.z});
   seq = engine::Sequence(this)
             .Append(engine::tween::LocalMoveY(GetNode(), InitPos.y, 10).With(engine::Ease::InOutFlash, 35, 1))
-            .OnComplete([this] {
-              seq = engine::Sequence(this).Append(engine::tween::LocalJump(GetNode(), InitPos, 10, 1, 0.5f)).Loops();
-            });
+            .Append(engine::tween::LocalJump(GetNode(), InitPos, 10, 1, 0.5f))
+            .Loops();
 }
 
-void UIGuide::OnDestroy() {
-  if (PointerOf(Key) == this) Containers().erase(Key);
-}
+void UIGuide::OnDestroy() { Containers().erase(Key); }
 
 }  // namespace ui

@@ -115,5 +115,37 @@ TEST_F(Menus, AGuideThatWasHiddenWithItsBarGivesWayToANewerOne) {
   EXPECT_THAT(ShownGuides(), ElementsAre(Guide::Telescope));
 }
 
+// The pointer falls in and settles for ten seconds, hops once, and then falls in again, for as long as it shows.
+TEST_F(Menus, AGuidesPointerFallsInAgainAfterItsHop) {
+  PlayInArena();
+  const UIGuide* pointer = nullptr;
+  UI().GetNode()->ForEachInChildren<UIGuide>(engine::Inactive::Skip, [&](UIGuide& guide) { pointer = &guide; });
+  ASSERT_TRUE(pointer);
+  StepSeconds(10.2f);
+  float highest = pointer->GetNode()->LocalPosition().y;
+  for (int frame = 0; frame < 80; ++frame) {
+    Step();
+    highest = std::max(highest, pointer->GetNode()->LocalPosition().y);
+  }
+  EXPECT_GT(highest, pointer->InitPos.y + 20);  // far above what a hop of 10 reaches
+}
+
+// A pointer laid twice is shown as laid, but the first keeps the guide; whichever goes takes the guide with it.
+TEST_F(Menus, ASecondPointerForAGuideShowsButLeadsNothing) {
+  PlayInArena();
+  UIGuide* first = nullptr;
+  UI().GetNode()->ForEachInChildren<UIGuide>(engine::Inactive::Skip, [&](UIGuide& guide) { first = &guide; });
+  ASSERT_TRUE(first);
+  engine::Node* second = first->GetNode()->Clone(first->GetNode()->Parent());
+  EXPECT_THAT(TakeErrors(), ElementsAre("UIGuide has already been added to UI Guide Joystic"));
+  EXPECT_THAT(ShownGuides(), ElementsAre(Guide::Joystic, Guide::Joystic));
+
+  second->Destroy();
+  Step();
+  UIGuide::EndGuide(Guide::Joystic);
+  EXPECT_FALSE(UIGuide::HasGuide(Guide::Joystic));
+  EXPECT_THAT(ShownGuides(), testing::Contains(Guide::Joystic));
+}
+
 }  // namespace
 }  // namespace ui

@@ -48,30 +48,16 @@ bool RedDot::IsActive(std::string_view tag) const {
                              [tag](const View& view) { return view.Life.IsAlive() && view.Dot->IsActive(tag); });
 }
 
-GameFramework* RedDot::Framework() const { return FrameworkEx::GameFramework(); }
-
-bool RedDot::CanCostumeLevelup(int costumeId) const {
-  if (!FrameworkEx::HasUser()) return false;
-  const ItemWrapper costume = FrameworkEx::Inventory()->GetCostume(costumeId);
-  if (costume.IsInvalid() || costume.Level() >= RowEx::GetCostumeMaxLevel(FrameworkEx::Rows(), costumeId)) return false;
-
-  const table::RowCost cost = RowEx::GetRowCost(FrameworkEx::Rows(), costumeId, costume.Level(), CostCategory::Levelup);
-  const ItemWrapper coins = FrameworkEx::Inventory()->GetCurrency(Inventory::kCoin, 1);
-  return cost.IsValid() && coins.IsValid() &&
-         core::Math::Add(coins.Amount(), FrameworkEx::Contents()->GetProgress(costumeId).Value()) >= cost.Cost;
-}
-
 void RedDot::OnFrame() {
   if (engine::Time::Real() <= check) return;
   check = engine::Time::Real() + kPollSeconds;
-  if (!FrameworkEx::HasUser()) return;
+  if (!FrameworkEx::HasUser() || !FrameworkEx::Rows()) return;
 
   PollLevelup();
-  const core::UIRoot* root = FrameworkEx::UIRoot();
-  if (!root) return;
-  PollCostume();
+  if (!PollCostume()) return;
 
-  const auto* page = root->GetPage<ui::UIPagePlayingDungeon>();
+  const core::UIRoot* root = FrameworkEx::UIRoot();
+  const auto* page = root ? root->GetPage<ui::UIPagePlayingDungeon>() : nullptr;
   if (!page) return;
   if (auto* donation = page->UIMenuGrid ? page->UIMenuGrid->GetMenuButton<ui::UIDonation>() : nullptr) {
     Check("donation.stage", donation->IsMax());
@@ -94,12 +80,17 @@ void RedDot::PollLevelup() {
   if (affordable && UIGuide::HasGuide(Guide::FreeReward)) UIGuide::StartGuide(Guide::Levelup, false);
 }
 
-void RedDot::PollCostume() {
+bool RedDot::PollCostume() {
   const ContentWarapper cooldown = FrameworkEx::Contents()->GetContent(
       ContentCatetory::DonationCostume, Contents::kDonationCostumeId, Contents::kDonationCostumeLevel);
   const bool offered = HasCostumeForVideos() && cooldown.IsValid() && cooldown.IsFinish();
-  if (offered && !FrameworkEx::UIRoot()->GetTopPopup()) UIGuide::StartGuide(Guide::Costume, false);
+  if (offered) {
+    const core::UIRoot* root = FrameworkEx::UIRoot();
+    if (!root) return false;
+    if (!root->GetTopPopup()) UIGuide::StartGuide(Guide::Costume, false);
+  }
   Check("donation.costume", offered);
+  return true;
 }
 
 void RedDot::PollQuests() {

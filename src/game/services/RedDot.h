@@ -8,8 +8,6 @@
 #include "engine/scene/Component.h"
 #include "tables/rows/ProgressRows.h"
 
-class GameFramework;
-
 // A badge: a component that shows that something can be done.
 class IRedDot {
  public:
@@ -32,10 +30,6 @@ class RedDot : public engine::Component {
   void Check(std::string_view tag, bool show);
   bool IsActive(std::string_view tag) const;
 
-  GameFramework* Framework() const;
-  // Whether the bronze coins cover an owned costume's next level.
-  bool CanCostumeLevelup(int costumeId) const;
-
   void OnFrame() override;
 
  private:
@@ -45,7 +39,8 @@ class RedDot : public engine::Component {
   };
 
   void PollLevelup();
-  void PollCostume();
+  // False when the poll has to stop there.
+  bool PollCostume();
   void PollQuests();
 
   std::vector<View> Container;

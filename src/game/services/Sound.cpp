@@ -49,7 +49,7 @@ void Sound::PlayEventBGM(std::string_view key) {
   if (BGM) BGM->Pause();
   Release(EventBGM);
   EventBGM = AllocTrack(key);
-  ResumeMusic();
+  if (EventBGM) EventBGM->Play();
 }
 
 void Sound::StopEventBGM() {
@@ -63,7 +63,10 @@ void Sound::ResumeMusic() {
 }
 
 void Sound::OnApplicationPause(bool pause) {
-  if (!pause) return ResumeMusic();
+  if (!pause) {
+    if (BGM) ResumeMusic();
+    return;
+  }
   if (BGM) BGM->Pause();
   if (EventBGM) EventBGM->Pause();
 }

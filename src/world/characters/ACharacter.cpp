@@ -1,7 +1,5 @@
 #include "world/characters/ACharacter.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/base/Fields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/ui/UIRoot.h"
 #include "game/services/Materials.h"
@@ -13,17 +11,11 @@ namespace actor {
 using engine::Vec3;
 namespace tween = engine::tween;
 
-void ACharacter::Describe(engine::Fields& f) {
-  ActorObject::Describe(f);
-  f("CanMove", CanMove);
-}
-
 void ACharacter::OnAwake() {
   const engine::Node& node = *GetNode();
   Model = node.GetInChildren<AModel>();
   Shadow = node.GetInChildren<AShadow>();
   CharacterDetector = node.GetInChildren<ACharacterDetector>();
-  EffectAnimator = node.Get<engine::Animator>();
   HitPoint = node.GetInChildren<AHitPoint>();
   UINode = node.GetInChildren<AUINode>();
   // The model is asked before the other children, since the shadow is a renderer too.

@@ -21,12 +21,10 @@ namespace actor {
 // The base of the actors of characters. Each of its parts is found on creation, and any may be missing.
 class ACharacter : public core::ActorObject {
  public:
-  bool CanMove = true;  // authored, but nothing reads it
   engine::Handle<AModel> Model;
   engine::Handle<AShadow> Shadow;
   engine::Handle<ACharacterDetector> CharacterDetector;
-  engine::Handle<engine::Animator> EffectAnimator;  // the one on the actor's own node
-  engine::Handle<engine::Renderer> Renderer;        // the figure
+  engine::Handle<engine::Renderer> Renderer;  // the figure
   engine::Handle<AHitPoint> HitPoint;
   engine::Handle<AUINode> UINode;
   float MoveSpeed = 1;  // the pace of the walk animation; a velocity is taken only while it is above 0
@@ -44,8 +42,6 @@ class ACharacter : public core::ActorObject {
 
   AModel* GetModel() const { return Model; }
   ACharacterDetector* GetCharacterDetector() const { return CharacterDetector; }
-  engine::Animator* GetAnimator() const { return EffectAnimator; }
-  AUINode* GetUINode() const { return UINode; }
   engine::Vec3 GetHitPosition() const;
   engine::Vec3 GetScreenPosition() const;
 
@@ -58,7 +54,6 @@ class ACharacter : public core::ActorObject {
   // Fades the figure and its shadow away. Init brings them back.
   void Burn(engine::Callback<> compelted);
 
-  void Describe(engine::Fields& f) override;
   void Bind(core::IController* controller) override;
   void SetVelocity(engine::Vec3 velocity) override;
   void LookRight() override;

@@ -18,10 +18,6 @@ void AModel::SetFloat(engine::NameHash hash, float value) {
   if (Animator) Animator->SetFloat(hash, value);
 }
 
-void AModel::SetInteger(engine::NameHash hash, int value) {
-  if (Animator) Animator->SetInteger(hash, value);
-}
-
 void AModel::SetBool(engine::NameHash hash, bool value) {
   if (Animator) Animator->SetBool(hash, value);
 }

@@ -7,10 +7,7 @@ namespace actor {
 class ACamera;
 
 // Marks a place in a template.
-class APoint : public core::ActorObject {
- public:
-  engine::Vec3 GetLocalPostion() const { return GetNode()->LocalPosition(); }
-};
+class APoint : public core::ActorObject {};
 
 // Where a character is struck.
 class AHitPoint final : public APoint {};

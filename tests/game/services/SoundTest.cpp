@@ -39,6 +39,15 @@ TEST_F(SoundTest, AnEventTrackTakesTheMusicsPlaceThroughPausesAndHandsItBack) {
   EXPECT_NEAR(sound_->BGM->Position(), 2, 0.001f);
 }
 
+TEST_F(SoundTest, AMissingEventTrackStillHoldsTheMusicUntilItIsStopped) {
+  sound_->PlayBGM("Cellar");
+  sound_->PlayEventBGM("Sneeze");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unknown Sound Sound/Sneeze"));
+  EXPECT_THAT(Heard(), IsEmpty());
+  sound_->StopEventBGM();
+  EXPECT_THAT(Heard(), ElementsAre("Cellar"));
+}
+
 TEST_F(SoundTest, TheMusicSwitchRulesBothTracksAndIsStored) {
   sound_->PlayBGM("Cellar");
   sound_->PlayEventBGM("Fever");

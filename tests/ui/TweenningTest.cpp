@@ -24,3 +24,15 @@ TEST_F(TweenningTest, PlaysAfterItsWaitEachTimeItIsEnabledAndIsUndoneWhenDisable
     EXPECT_EQ(Vec2(node->LocalScale()), Vec2(3, 4));
   }
 }
+
+TEST_F(TweenningTest, ANodeWithNothingToTintIsReportedOnceAndLeftAlone) {
+  Node* node = Make(R"({"Components": {"TweenningColor": {"end": "#ff0000"}, "TweenningScale": {"end": 3}}})");
+  for (int run = 0; run < 2; ++run) {
+    node->SetActive(false);
+    node->SetActive(true);
+    StepSeconds(1.5f);
+  }
+  EXPECT_EQ(node->LocalScale(), Vec3(3));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(node->Path()),
+                                                                testing::HasSubstr("SpriteRenderer"))));
+}

@@ -102,6 +102,8 @@ engine::Task PagePlayingDundeon::Leave() {
   UITopMenu->Close();
   if (auto* page = UIRoot()->GetPage<ui::UIPagePlayingDungeon>()) page->UICurrencyGrid->Clear();
   UIRoot()->HUDRoot->Close();
+  // The stick sits outside the HUD, and would stay bright over the verdict's shade; the next fight opens it again.
+  UIRoot()->UserInput->Close();
   dungeon_.CPlayer()->Stop();
   return {};
 }

@@ -1,8 +1,10 @@
 #include "ui/helpers/RTToSprite.h"
 
 #include "engine/base/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 
 namespace ui {
 
@@ -15,6 +17,7 @@ void RTToSprite::Describe(engine::Fields& f) {
 }
 
 void RTToSprite::OnCreate() {
+  if (!RenderCamera) return engine::Log::Error("{}: RTToSprite has no RenderCamera to show", GetNode()->Path());
   TextureSize = RenderCamera->TextureSize;
   Texture = engine::Sprite::Blank(TextureSize, Pivot);
 }

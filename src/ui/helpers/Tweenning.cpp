@@ -1,6 +1,7 @@
 #include "ui/helpers/Tweenning.h"
 
 #include "engine/base/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -35,8 +36,14 @@ void TweenningColor::Describe(engine::Fields& f) {
   f("Renderer", Renderer);
 }
 
-void TweenningColor::OnPlay(engine::Tween sequence) {
+// Creation comes before the first enable, so a node with nothing to tint is reported once, not at every showing.
+void TweenningColor::OnCreate() {
   if (!Renderer) Renderer = GetNode()->Get<engine::SpriteRenderer>();
+  if (!Renderer) engine::Log::Error("{}: TweenningColor has no SpriteRenderer to tint", GetNode()->Path());
+}
+
+void TweenningColor::OnPlay(engine::Tween sequence) {
+  if (!Renderer) return;
   Restore = std::exchange(Renderer->Color, start);
   sequence.Delay(wait).Append(engine::tween::Tint(Renderer, end, duration).With(ease));
 }

@@ -36,6 +36,7 @@ class TweenningColor : public Tweenning {
   engine::Color Restore;
 
   void Describe(engine::Fields& f) override;
+  void OnCreate() override;
 
  protected:
   void OnPlay(engine::Tween sequence) override;

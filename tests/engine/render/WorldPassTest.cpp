@@ -79,3 +79,12 @@ TEST_F(WorldPassTest, ACamerasTextureCanBeShownAsASprite) {
   EXPECT_EQ(ColorAt(0, 0.5f), "00ff00");
   EXPECT_EQ(ColorAt(0, -0.4f), "000000");
 }
+
+TEST_F(WorldPassTest, ASpriteWithNoCameraToShowIsReportedAndDrawsNothing) {
+  Node* node = Make(R"({"Components": {"SpriteRenderer": {}, "RTToSprite": {"TargetRenderer": "."}}})");
+  Screen::Draw();
+  Step();
+  EXPECT_EQ(ColorAt(0, 0), "000000");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::AllOf(testing::HasSubstr(node->Path()), testing::HasSubstr("RenderCamera"))));
+}

@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "support/GameTest.h"
+#include "ui/hud/UIPagePlayingDungeon.h"
 #include "ui/popups/UIPopupMessageBox.h"
 #include "ui/popups/UIPopupSelectSkill.h"
 #include "ui/popups/UIPopupSetting.h"
@@ -66,6 +67,22 @@ TEST_F(DungeonRunTest, AClearSavesKeepsTheCoinsAndMovesOnRoundTheChain) {
   EXPECT_EQ(Dungeon()->RowStage.Id, 1);
   EXPECT_EQ(ViewedVideos(), 1);
   EXPECT_EQ(Preferences::GetInt("CBeginnerQuest.StageClear"), 2);
+}
+
+// The stick is no part of the HUD, so it must be put away with it, and be back for the next fight.
+TEST_F(DungeonRunTest, TheStickGoesUnderTheVerdictAndComesBackForTheNextFight) {
+  Play(SettledRecord());
+  Hero().Die(nullptr);
+  ASSERT_TRUE(StepUntil([] { return engine::As<ui::UIPageFailDungeon>(UI().NowPage.Get()) != nullptr; }));
+  EXPECT_TRUE(UI().UserInput->IsClosed());
+  ASSERT_TRUE(StepUntilPlaying());
+  ExpectToWalk();
+
+  Dungeon()->ClearDungeon();
+  ASSERT_TRUE(StepUntil([] { return engine::As<ui::UIPageClearDungeon>(UI().NowPage.Get()) != nullptr; }));
+  EXPECT_TRUE(UI().UserInput->IsClosed());
+  PlayNextStage();
+  ExpectToWalk();
 }
 
 TEST_F(DungeonRunTest, ADeathRevivesAtTheCheckpointAndCountsAVideoFromTheSecondOn) {

@@ -2,7 +2,6 @@
 
 #include "engine/base/Fields.h"
 #include "engine/physics/Body.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 
@@ -15,8 +14,6 @@ void ActorObject::Describe(engine::Fields& f) {
 }
 
 engine::CircleCollider* ActorObject::GetCircleShape() const { return engine::As<engine::CircleCollider>(Shape); }
-
-engine::BoxCollider* ActorObject::GetBoxShape() const { return engine::As<engine::BoxCollider>(Shape); }
 
 void ActorObject::SetActiveColider(bool active) {
   if (CapsuleShape) CapsuleShape->SetEnabled(active);

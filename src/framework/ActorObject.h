@@ -5,7 +5,6 @@
 
 namespace engine {
 class Body;
-class BoxCollider;
 class CapsuleCollider;
 class CircleCollider;
 }  // namespace engine
@@ -23,9 +22,7 @@ class ActorObject : public IActor, public Shortcuts {
   void Describe(engine::Fields& f) override;
 
   engine::Body* GetBody() const { return Body; }
-  engine::CapsuleCollider* GetCapsuleShape() const { return CapsuleShape; }
   engine::CircleCollider* GetCircleShape() const;
-  engine::BoxCollider* GetBoxShape() const;
 
   void Bind(IController* controller) override { Controller = controller; }
   // The bound controller when it is a T.

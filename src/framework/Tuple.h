@@ -20,7 +20,6 @@ struct Tuple : ITuple {
     tuple.item1 = std::move(item);
     return tuple;
   }
-  bool Equals(const Tuple& other) const { return item1 == other.item1; }
 };
 
 }  // namespace core

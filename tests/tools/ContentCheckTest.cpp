@@ -93,6 +93,8 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
       {"Stages/Stage1.tmj", "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 101",
        "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 191", "Stages/Stage1",
        "WelcomeSlime1: Components.ASpawnPoint: there is no monster 191 at level 1"},
+      {"Game/Scenes/Title.json", "\"BaseCamera\": {}, ", "", "Game/Scenes/Title",
+       "Game/Scenes/Title.json: Title/GameRoot: Components.GameRoot: a world root needs a camera actor"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.Found);

@@ -22,8 +22,8 @@ class Factory {
 
   template <class T>
   T* Alloc() {
-    return static_cast<T*>(
-        Alloc(ShortName<T>(), []() -> std::unique_ptr<SceneObject> { return std::make_unique<T>(); }));
+    // Null when another type has taken T's short name.
+    return engine::As<T>(Alloc(ShortName<T>(), []() -> std::unique_ptr<SceneObject> { return std::make_unique<T>(); }));
   }
   void Restore(SceneObject* object);
   // Forgets what is in the pools. What is handed out stays with its users.

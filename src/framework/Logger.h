@@ -5,13 +5,14 @@
 
 namespace core {
 
-// A log channel whose hooks the application sets. A line without a hook goes nowhere.
+// A log channel whose three hooks the application sets. A line without a hook goes nowhere.
 class Logger {
  public:
   using Hook = std::function<void(std::string_view)>;
-  static inline Hook onLog, onError;
+  static inline Hook onLog, onWarring, onError;
 
   static void Log(std::string_view text) { Write(onLog, text); }
+  static void Warring(std::string_view text) { Write(onWarring, text); }
   static void Error(std::string_view text) { Write(onError, text); }
 
  private:

@@ -20,6 +20,7 @@ struct Tuple : ITuple {
     tuple.item1 = std::move(item);
     return tuple;
   }
+  bool Equals(const Tuple& other) const { return item1 == other.item1; }
 };
 
 }  // namespace core

@@ -7,6 +7,7 @@ namespace {
 
 const engine::Registered<HUDRoot> hudRoot{"HUDRoot"};
 const engine::Registered<TopUIRoot> topRoot{"TopUIRoot"};
+const engine::Registered<UICamera> camera{"UICamera"};
 
 }  // namespace
 

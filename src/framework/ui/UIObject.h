@@ -38,6 +38,9 @@ class UIScene : public UIObject {};
 class HUDRoot : public UIObject {};
 class TopUIRoot : public UIObject {};
 
+// Marks a camera's node.
+class UICamera : public engine::Component {};
+
 // What steers the hero.
 class IUserInput : public UIObject {
  public:

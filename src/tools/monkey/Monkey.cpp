@@ -95,10 +95,12 @@ void Monkey::Visit() {
   ExpectRecovery(driver_);
   // Now and then the game is killed, with no quit notice, so the next visit finds only what was saved on the way.
   const bool killed = chance_() % 4 == 0;
-  fmt::print("visit {} to stage {}{}: {} frames of mischief, {}% of them paused, then {} to recover{}{}\n",
+  const auto* dungeon = driver::Driver::Dungeon();
+  fmt::print("visit {} to stage {}{}: {} frames of mischief, {}% of them paused, then {} to recover in stage {}{}{}\n",
              outcome_.Visits, record->Stage->Id, goesOn ? " as saved" : "", calmed - begun,
              pausedFrames_ * 100 / std::max<uint64_t>(calmed - begun, 1), outcome_.Frames - calmed,
-             engine::Application::IsQuitting() ? "; the player quit" : "", killed ? "; killed" : "");
+             dungeon ? dungeon->RowStage.Id : 0, engine::Application::IsQuitting() ? "; the player quit" : "",
+             killed ? "; killed" : "");
   if (!killed) game_->Quit();
   Expect(game_->Errors() == 0, "the game logged an error as it quit");
   game_.reset();

@@ -41,10 +41,10 @@ TEST_F(MirrorTest, TheFirstRoomsMirrorShowsTheHeroOnItsCheckpoint) {
       << "the hero walked out of the picture";
 
   // Drawing the picture costs more than the rest of a frame, so it is drawn only while the mirror can be seen.
-  Steer({1, 0});
+  Steer({-1, 0});
   StepSeconds(1);
   EXPECT_FALSE(mirror->RenderCamera->IsEnabled());
-  Steer({-1, 0});
+  Steer({1, 0});
   StepSeconds(1);
   EXPECT_TRUE(mirror->RenderCamera->IsEnabled());
 }

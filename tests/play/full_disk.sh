@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A data folder that is full, or read-only: the game says so on an error line, plays on, quits cleanly, and the old
-# save stays whole and is read again once there is room.
+# A data folder that is full, or read-only: the game says so on an error line for the save and one for the event log,
+# plays on, quits cleanly, and the old save stays whole and is read again once there is room.
 set -euo pipefail
 build=$1
 
@@ -51,6 +51,9 @@ check() {
   cmp "$work/$1/preferences.json" "$work/$1.before" || fail "the save in the $1 folder changed"
   ! compgen -G "$work/$1/*.tmp" >/dev/null || fail "a half-written file is left: $(ls "$work/$1")"
   grep -q "^error: The game was not saved to .*: $2" "$work/stderr" || fail "no error line for the $1 folder"
+  # Every call to a service fails alike, and one line tells of them all.
+  [[ $(grep -c "^error: The event log was not written to .*: $2" "$work/stderr") == 1 ]] ||
+    fail "the event log's failure in the $1 folder was not told once"
 }
 
 mkdir "$work/kept"

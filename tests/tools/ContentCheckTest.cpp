@@ -93,8 +93,16 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
       {"Stages/Stage1.tmj", "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 101",
        "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 191", "Stages/Stage1",
        "WelcomeSlime1: Components.ASpawnPoint: there is no monster 191 at level 1"},
+      // Parts that need something below them to act on, and would do nothing without a word.
       {"Game/Scenes/Title.json", "\"BaseCamera\": {}, ", "", "Game/Scenes/Title",
        "Game/Scenes/Title.json: Title/GameRoot: Components.GameRoot: a world root needs a camera actor"},
+      {"Stages/Stage2.tmj", "{\"name\": \"Parent\", \"type\": \"object\", \"value\": 174}, ", "", "Stages/Stage2",
+       "Stage2/Spawners/RatPackRest: Components.ATriggerEventSpawnerPause: a spawner pause needs a spawner"},
+      {"Actors/Stage/Ghost.json", "\"UINode\": {\"Position\": [0, 1.35]}",
+       "\"UINode\": {\"Position\": [0, 1.35]}, \"Mist\": {\"Components\": {\"SpriteTintGroup\": {}}}",
+       "Actors/Stage/Ghost", "Ghost/Mist: Components.SpriteTintGroup: a tint group needs a sprite"},
+      {"Props/Mirror.json", "\"TextureSize\": 96", "\"TextureSize\": 0", "Props/Mirror",
+       "Mirror/Picture: Components.RTToSprite: a picture needs a RenderCamera with a TextureSize above 0"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.Found);

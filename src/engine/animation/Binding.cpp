@@ -1,6 +1,7 @@
 #include "engine/animation/Binding.h"
 
 #include "engine/render/Figure.h"
+#include "engine/render/Tint.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -32,6 +33,7 @@ Binding::Binding(const Channel& channel, Node* node)
       neutral_ = ToChannels(node->IsActive());
       break;
     case Property::Color:
+      if (!renderer_) tint_ = node->Get<Tint>();
       neutral_ = ToChannels(renderer_ ? renderer_->Color : Color());
       break;
     case Property::Alpha:
@@ -44,7 +46,7 @@ Binding::Binding(const Channel& channel, Node* node)
 
 bool Binding::IsSound() const {
   if (partName_) return figure_;
-  return property_ == Property::Alpha || property_ == Property::Color ? renderer_ || group_ : node_ != nullptr;
+  return property_ == Property::Alpha || property_ == Property::Color ? renderer_ || group_ || tint_ : node_ != nullptr;
 }
 
 bool Binding::HasEffect() {
@@ -98,6 +100,7 @@ void Binding::PoseNode(Value value) {
       return node_->SetActive(value.x != 0);
     case Property::Color:
       if (renderer_) renderer_->Color = FromChannels<Color>(value);
+      if (tint_) tint_->SetColor(FromChannels<Color>(value));
       return;
     case Property::Alpha:
       if (group_ || renderer_) (group_ ? group_->Alpha : renderer_->Color.A) = value.x;

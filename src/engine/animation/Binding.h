@@ -9,6 +9,7 @@ class CanvasGroup;
 class Figure;
 class Node;
 class Renderer;
+class Tint;
 
 // A channel tied to the thing that it animates, which is looked up once.
 class Binding {
@@ -38,6 +39,7 @@ class Binding {
   const std::string* partName_;  // null for the node itself
   Handle<Node> node_;
   Handle<Renderer> renderer_;
+  Handle<Tint> tint_;  // for a Color track, where there is no renderer
   Handle<CanvasGroup> group_;
   Handle<Figure> figure_;
   Sprite sprite_;

@@ -10,15 +10,19 @@ namespace {
 // The standard fixes this generator's output but not that of its distributions, so those are done by hand.
 struct Generator : std::mt19937_64 {};
 
+int IntFrom(std::mt19937_64& generator, int min, int max) {
+  if (max <= min) return min;
+  const auto count = static_cast<uint64_t>(int64_t{max} - min + 1);
+  return static_cast<int>(min + static_cast<int64_t>(generator() % count));
+}
+
 }  // namespace
 
 void Random::Seed(uint64_t seed) { PerRun<Generator>().seed(seed); }
 
-int Random::Int(int min, int max) {
-  if (max <= min) return min;
-  const auto count = static_cast<uint64_t>(int64_t{max} - min + 1);
-  return static_cast<int>(min + static_cast<int64_t>(PerRun<Generator>()() % count));
-}
+int Random::Int(int min, int max) { return IntFrom(PerRun<Generator>(), min, max); }
+
+int SeededRandom::Int(int min, int max) { return IntFrom(generator_, min, max); }
 
 float Random::Float(float min, float max) {
   constexpr int kSteps = 1 << 24;

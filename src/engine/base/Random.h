@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 #include "engine/base/Geometry.h"
 
@@ -17,6 +18,17 @@ class Random {
 
   static Vec2 InUnitCircle();
   static Vec3 InUnitSphere();
+};
+
+// Chance of its own, for a draw that has to come out the same each time it is made again from the same seed.
+class SeededRandom {
+ public:
+  explicit SeededRandom(uint64_t seed) : generator_(seed) {}
+  // As Random::Int.
+  int Int(int min, int max);
+
+ private:
+  std::mt19937_64 generator_;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ void Dispatch(const PointerEvent& event) {
   Tell(press.Target, &IPointerHandler::OnPointerUp, pointer);
   if (event.Phase == PointerPhase::Up && !press.Scrolling && Canvas::Raycast(event.Position) == press.Target)
     Tell(press.Target, &IPointerHandler::OnPointerClick, pointer);
-  press = {};
+  PerRun<Presses>().ById.erase(event.Id);
 }
 
 }  // namespace
@@ -72,6 +72,17 @@ void Pointers::Step() {
   for (const WheelEvent& wheel : Input::Wheels())
     if (Node* scroller = ScrollerRound(Canvas::Raycast(wheel.Position)))
       Log::Guard([&] { scroller->Get<IScroller>()->OnWheel(wheel.Delta); });
+}
+
+void Pointers::HandOver(Node& node) {
+  for (auto& [id, press] : PerRun<Presses>().ById) {
+    if (press.Target == &node || Canvas::Raycast(press.Last) != &node) continue;
+    const Pointer pointer{id, press.Last, {}};
+    Tell(std::exchange(press.Target, &node), &IPointerHandler::OnPointerUp, pointer);
+    press.Start = press.Last;
+    press.Scrolling = false;
+    Tell(press.Target, &IPointerHandler::OnPointerDown, pointer);
+  }
 }
 
 Node* Pointers::Click(Vec2 point) {

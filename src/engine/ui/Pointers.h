@@ -40,6 +40,9 @@ class Node;
 class Pointers {
  public:
   static void Step();
+  // The fingers held over the node that went down while it was away, on nothing or on what lay there, go to it now:
+  // what they pressed hears them lifted, and the node hears them put down where they are.
+  static void HandOver(Node& node);
   // Clicks what a finger at that point would, and answers the node touched, or null.
   static Node* Click(Vec2 point);
 };

@@ -44,8 +44,9 @@ class Inventory {
   int SkillTotalLevel() const;
   // What the next offer is drawn from: the next level of each owned skill, then the skills not yet owned.
   std::vector<table::RowSkill> CanLevelupSkill() const;
-  // Up to that many different ones of those, drawn by weight.
-  std::vector<table::RowSkill> PickLevelupSkill(int pickCount) const;
+  // Up to that many different ones of those, drawn by weight. The draw follows from the player, the total skill level
+  // and the number of the roll in this offer, so that an offer comes back the same after the game is restarted.
+  std::vector<table::RowSkill> PickLevelupSkill(int pickCount, int roll = 0) const;
 
   bool HasCostume(int id) const;
   // The empty wrapper when the costume is owned already.

@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kFirstOffer[] = {3001, 3005, 3006};
 
+// FNV-1a, which is the same on every build, unlike std::hash.
+uint64_t OfferSeed(std::string_view player, int totalLevel, int roll) {
+  uint64_t hash = 14695981039346656037u;
+  const auto mix = [&hash](uint64_t byte) { hash = (hash ^ byte) * 1099511628211u; };
+  for (const char c : player) mix(static_cast<unsigned char>(c));
+  for (const int number : {totalLevel, roll})
+    for (int shift = 0; shift < 32; shift += 8) mix((static_cast<uint32_t>(number) >> shift) & 0xff);
+  return hash;
+}
+
 }  // namespace
 
 std::vector<ItemWrapper> Inventory::GetSkills() const {
@@ -80,11 +90,12 @@ std::vector<RowSkill> Inventory::CanLevelupSkill() const {
   return candidates;
 }
 
-std::vector<RowSkill> Inventory::PickLevelupSkill(int pickCount) const {
+std::vector<RowSkill> Inventory::PickLevelupSkill(int pickCount, int roll) const {
   std::vector<RowSkill> left = CanLevelupSkill();
   std::vector<RowSkill> picks;
+  engine::SeededRandom chance{OfferSeed(user_.Idx, SkillTotalLevel(), roll)};
   while (std::ssize(picks) < pickCount && !left.empty()) {
-    const auto drawn = left.begin() + static_cast<std::ptrdiff_t>(table::DrawByChance(left));
+    const auto drawn = left.begin() + static_cast<std::ptrdiff_t>(table::DrawByChance(left, chance));
     picks.push_back(*drawn);
     left.erase(drawn);
   }

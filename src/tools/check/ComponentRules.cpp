@@ -1,6 +1,5 @@
 #include "tools/check/ComponentRules.h"
 
-#include "framework/GameRoot.h"
 #include "tables/RowContainer.h"
 #include "tables/RowEx.h"
 #include "tools/check/AttackRules.h"
@@ -84,11 +83,6 @@ std::optional<std::string> ComponentProblem(const engine::Component& component, 
   }
   if (const auto* stage = dynamic_cast<const AStage*>(&component)) return StageProblem(*stage, rows);
   if (const auto* spawner = dynamic_cast<const ASpawner*>(&component)) return SpawnerProblem(*spawner, rows);
-  // The joystick, the screen-edge bounce and the shaking all reach the world through its camera.
-  if (const auto* world = dynamic_cast<const core::GameRoot*>(&component)) {
-    if (world->GetNode()->GetInChildren<core::BaseCamera>(engine::Inactive::Include)) return std::nullopt;
-    return "a world root needs a camera actor on its node or below it";
-  }
   if (const auto* speech = dynamic_cast<const ATriggerSpeech*>(&component))
     return LineProblem(rows, SpeechType::Trigger, speech->Id);
   if (const auto* npc = dynamic_cast<const ANPC*>(&component)) return LineProblem(rows, SpeechType::NPC, npc->Id);

@@ -9,6 +9,7 @@
 #include "tables/localisation/UILocalize.h"
 #include "tools/check/ComponentRules.h"
 #include "tools/check/Glyphs.h"
+#include "tools/check/NeedRules.h"
 #include "tools/check/References.h"
 
 namespace check {
@@ -31,6 +32,7 @@ void CheckNode(const engine::Node& node, const std::string& file, const Context&
         fmt::format("{}: {}: Components.{}", file, node.Path(), engine::ComponentType::NameOf(component->GetType()));
     FollowReferences(engine::Fields::Of(*component), place, context);
     if (const auto problem = ComponentProblem(*component, context.Rows)) context.Found.Add(place, *problem);
+    if (const auto problem = NeedProblem(*component)) context.Found.Add(place, *problem);
     if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) CheckLabel(*label, place, context);
   }
   for (const auto& child : node.Children()) CheckNode(*child, file, context);

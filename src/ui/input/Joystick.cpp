@@ -37,6 +37,8 @@ void Joystick::OnCreate() {
 void Joystick::OnEnable() {
   UIGuide::StartGuide(Guide::Joystic, false);
   EndControl();
+  // A thumb that went down while the stick was shut, as during the opening tour, steers without being lifted first.
+  engine::Pointers::HandOver(*GetNode());
 }
 
 bool Joystick::IsShow() const { return engine::Preferences::GetInt(kShowKey, 1) == 1; }

@@ -31,6 +31,7 @@ int DSkillLearnSelect::Fibonacci(int n) {
 
 void DSkillLearnSelect::OnInit() {
   TryCount = 1;
+  Rolls = 0;
   auto* ui = UIRoot() ? UIRoot()->OpenPopup<ui::UIPopupSelectSkill>() : nullptr;
   if (!ui) return;
   if (FrameworkEx::Inventory()->GetSkills().size() > 1)
@@ -39,7 +40,7 @@ void DSkillLearnSelect::OnInit() {
     ui->SetFirstStyle();
 
   ui->OnSelectSkill = {this, [this](int skillId, int level) { Choose(skillId, level); }};
-  ui->OnRefreshSkill = {this, [ui] { RefreshSkills(ui->SetAdStyle()); }};
+  ui->OnRefreshSkill = {this, [this, ui] { RefreshSkills(ui->SetAdStyle()); }};
   ui->OnRefreshAdSkill = {this, [this, ui] { RefreshSkillsByVideo(ui); }};
   ui->OnRefreshGoldSkill = {this, [this, ui] { RefreshSkillsByGold(ui, Gold()); }};
   RefreshSkills(ui);
@@ -48,7 +49,7 @@ void DSkillLearnSelect::OnInit() {
 void DSkillLearnSelect::RefreshSkills(ui::UIPopupSelectSkill* ui) {
   for (ui::UISelectSkill* card : ui->skills) card->Close();
   auto next = ui->skills.begin();
-  for (const table::RowSkill& row : FrameworkEx::Inventory()->PickLevelupSkill(kOffers)) {
+  for (const table::RowSkill& row : FrameworkEx::Inventory()->PickLevelupSkill(kOffers, Rolls++)) {
     if (row.IsInvalid() || next == ui->skills.end()) continue;
     ui::UISelectSkill* card = *next++;
     card->Open();
@@ -61,8 +62,8 @@ void DSkillLearnSelect::RefreshSkillsByVideo(ui::UIPopupSelectSkill* ui) {
   const auto* dungeon = NowScene<scene::SceneDungeon>();
   if (!dungeon) return;
   dungeon->CAds->ShowRewardAd("refresh_skill",
-                              {ui,
-                               [ui](bool succeed) {
+                              {this,
+                               [this, ui](bool succeed) {
                                  if (succeed) RefreshSkills(ui->SetNoRefreshStyle());
                                }},
                               false);

@@ -12,12 +12,13 @@ namespace doing {
 class DSkillLearnSelect : public DSkillLearn {
  public:
   int TryCount = 0;  // from 1; each re-roll for coins adds one
+  int Rolls = 0;     // the offers drawn so far, the first included
 
   static int Fibonacci(int n);
   // The price of the next re-roll for coins.
   int Gold() const { return Fibonacci(TryCount + 10); }
 
-  static void RefreshSkills(ui::UIPopupSelectSkill* ui);
+  void RefreshSkills(ui::UIPopupSelectSkill* ui);
   // False, with nothing taken, when the bronze coins don't cover the price.
   bool RefreshSkillsByGold(ui::UIPopupSelectSkill* ui, int reqire);
 

@@ -71,12 +71,12 @@ TEST_F(InventoryTest, OffersListNextLevelsThenUnownedSkills) {
   EXPECT_EQ(inventory_.SkillTotalLevel(), 5);
 }
 
-TEST_F(InventoryTest, PicksAreDistinctAndFollowTheWeights) {
+TEST_F(InventoryTest, PicksAreDistinctAndFollowTheWeightsFromRollToRoll) {
   LoadSkills(
       R"([{"Id": 7, "Level": 1, "Chance": 0}, {"Id": 8, "Level": 1, "Chance": 5}, {"Id": 9, "Level": 1, "Chance": 5}])");
   std::map<int, int> firsts;
   for (int i = 0; i < 2200; ++i) {
-    const std::vector<table::RowSkill> picks = inventory_.PickLevelupSkill(5);
+    const std::vector<table::RowSkill> picks = inventory_.PickLevelupSkill(5, i);
     ASSERT_EQ(picks.size(), 3u);
     ASSERT_EQ((std::set{picks[0].Id, picks[1].Id, picks[2].Id}).size(), 3u);
     ++firsts[picks[0].Id];

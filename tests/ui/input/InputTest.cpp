@@ -91,6 +91,29 @@ TEST_F(Steering, AKeyHeldThroughARevivalGoesOnSteering) {
   EXPECT_EQ(UI().UserInput->LeverPosition(), Vec2(1, 0));
 }
 
+// The camera's tour of a stage shuts the stick; a thumb that went down meanwhile is the player's first move.
+TEST_F(Steering, AThumbPutDownDuringTheOpeningTourSteersWhenTheTourEnds) {
+  FinishGuides();
+  UseArena(R"({"Triggers": {"Children": {"Pad": {"Extends": "Actors/Stage/PressPad", "Position": [0, 6]}}}})");
+  driver::StoreRecord(driver::SettledRecord());
+  Launch();
+  ASSERT_TRUE(StepUntil([this] { return Dungeon() && Dungeon()->IsPlayingGame() && !IsPlaying(); }));
+  ASSERT_FALSE(UI().UserInput->IsOpened()) << "the tour leaves the stick open";
+  const Vec2 thumb{520, 280};
+  VirtualInput::Press(thumb);
+  Step();
+  ASSERT_TRUE(StepUntilPlaying());
+  Step();
+  EXPECT_NEAR(UI().UserInput->LeverPosition().x, 1, 0.01f);
+  const float startX = Dungeon()->CPlayer()->Position().x;
+  StepSeconds(0.5f);
+  EXPECT_GT(Dungeon()->CPlayer()->Position().x, startX + 1);
+
+  VirtualInput::Release(thumb);
+  Step();
+  EXPECT_EQ(UI().UserInput->LeverPosition(), Vec2());
+}
+
 // The gamepad alone, as SDL's virtual device: its left stick steers, its right stick leads the cursor, its lower
 // face button clicks and its back button is the back key.
 class GamepadTest : public ScreenTest {

@@ -89,6 +89,25 @@ TEST_F(SkillLearningTest, AnOfferHasTwoRerollsAndSurvivesTheBackKey) {
   EXPECT_TRUE(GameRuns());
 }
 
+// Leaving the game with an offer open, by quitting or by having it killed, is no free re-roll: the offer comes back
+// the same, and so does each re-roll of it.
+TEST_F(SkillLearningTest, AnOfferAndItsRerollsComeBackTheSameAfterARestart) {
+  StartLearning({{1, 1}, {3001, 1}}, 5);
+  AwaitOffer();
+  const Skills first = Offered();
+  Press(Offer().btn_refresh);
+  const Skills rerolled = Offered();
+  ASSERT_NE(rerolled, first);
+  for (const bool killed : {false, true}) {
+    killed ? Kill(30) : Quit(30);
+    Play();
+    AwaitOffer();
+    EXPECT_EQ(Offered(), first) << (killed ? "killed" : "quit");
+    Press(Offer().btn_refresh);
+    EXPECT_EQ(Offered(), rerolled) << (killed ? "killed" : "quit");
+  }
+}
+
 TEST_F(SkillLearningTest, TheCoinRerollTakesCoinsOnlyWhenThereAreEnough) {
   StartLearning({{1, 1}, {3001, 1}}, 5);
   AwaitOffer();

@@ -13,7 +13,7 @@ class EventLog {
   // A file that has grown to this size becomes events.previous.jsonl, in place of the last one.
   static constexpr std::uintmax_t kMaxBytes = 256 * 1024;
 
-  // A line that can't be written is dropped: the failing saves already tell of a full or read-only folder.
+  // A line that can't be written is dropped, and the error log says so once; play goes on.
   static void Write(std::string_view service, std::string_view event, const EventParameters& parameters = {});
 };
 

@@ -26,5 +26,8 @@ if ((EUID != 0)); then
 fi
 
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+if ! "${as_root[@]}" apt-get update ||
+  ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"; then
+  echo "error: the missing packages were not installed. As root, run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi

@@ -66,7 +66,9 @@ play_until "$work/full" "not saved"
 check full "No space left on device"
 
 prepare read-only
-mount -o remount,ro "$work/read-only"
+# Given only the folder, mount would pass back the options it reads, among them the owner's user id, which the
+# namespace of a user other than root cannot map.
+mount -t tmpfs -o remount,ro tmpfs "$work/read-only"
 play_until "$work/read-only" "not saved"
 check read-only "Read-only file system"
 

@@ -27,17 +27,9 @@ Atlas& Atlas::Get() { return PerRun<Atlas>(); }
 
 Atlas::Atlas() : generation_(NextGeneration()) {}
 
-AtlasRegion Atlas::Add(const Bitmap& picture) {
-  if (picture.Pixels.empty()) return {};
-  // Repeating the edge keeps tiles that lie side by side free of seams.
-  Bitmap padded{picture.Width + 2, picture.Height + 2};
-  for (int y = 0; y < padded.Height; ++y) {
-    const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.Height - 1));
-    std::copy_n(row, picture.Width, &padded.At(1, y));
-    padded.At(0, y) = row[0];
-    padded.At(picture.Width + 1, y) = row[picture.Width - 1];
-  }
-  return Place(padded);
+AtlasRegion Atlas::AddPadded(Bitmap padded) {
+  if (padded.Pixels.empty()) return {};
+  return Place(std::move(padded));
 }
 
 AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8_t> coverage) {
@@ -49,7 +41,7 @@ AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8
                              return Pixel{c, c, c, c};
                            });
   }
-  return Place(padded);
+  return Place(std::move(padded));
 }
 
 void Atlas::Release(const AtlasRegion& region) {
@@ -87,12 +79,13 @@ void Atlas::Prepare(float scale) {
   frame_ = frame;
 }
 
-AtlasRegion Atlas::Place(const Bitmap& padded) {
+AtlasRegion Atlas::Place(Bitmap padded) {
   const auto [page, area] = Reserve(padded.Width, padded.Height);
   Bitmap& image = page->Image;
+  if (page->Alone) image = std::move(padded);
   image.Height = std::max(image.Height, area.Y + area.Height);
   image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-  image.Paste(padded, area.X, area.Y);
+  if (!page->Alone) image.Paste(padded, area.X, area.Y);
   page->Changed.push_back(area);
   return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
 }
@@ -102,8 +95,6 @@ AtlasRegion Atlas::Reserve(int width, int height) {
     AtlasPage* page = pages_.emplace_back(std::make_shared<AtlasPage>()).get();
     page->Width = page->Image.Width = pageWidth;
     page->Height = pageHeight;
-    // Untouched rows cost no memory, and the page never has to be moved.
-    page->Image.Pixels.reserve(static_cast<std::size_t>(pageWidth) * pageHeight);
     return page;
   };
   if (static_cast<float>(width * height) > kLargestSharedArea * scale_ * scale_ ||
@@ -123,6 +114,8 @@ AtlasRegion Atlas::Reserve(int width, int height) {
   }
   if (top + height > kPageSide) {
     shared_ = addPage(kPageSide, kPageSide);
+    // Untouched rows cost no memory, and the page never has to be moved.
+    shared_->Image.Pixels.reserve(static_cast<std::size_t>(kPageSide) * kPageSide);
     skyline_.assign(kPageSide / kColumnWidth, 0);
     column = top = 0;
   }

@@ -39,7 +39,10 @@ class Atlas {
   std::uint64_t Frame() const { return frame_; }
 
   // An empty picture gives a region without a page, which draws nothing.
-  AtlasRegion Add(const Bitmap& picture);
+  AtlasRegion Add(const Bitmap& picture) { return AddPadded(picture.Padded({0, 0, picture.Width, picture.Height})); }
+  // The same for a picture made by Bitmap::Padded(). A large one becomes a page as it is, so that taking in a backdrop
+  // from the rasteriser's thread copies nothing.
+  AtlasRegion AddPadded(Bitmap padded);
   // Adds a white shape, such as a glyph, from its coverage: `width` bytes to a row, rows from the top.
   AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
   // Frees a large picture's page; the region is not to be drawn again. Does nothing for a picture that shares one.
@@ -54,7 +57,7 @@ class Atlas {
 
  private:
   // Keeps the ring of pixels round `padded` out of the region, for the filter to read.
-  AtlasRegion Place(const Bitmap& padded);
+  AtlasRegion Place(Bitmap padded);
   AtlasRegion Reserve(int width, int height);
 
   float scale_ = 1;

@@ -33,6 +33,9 @@ struct Bitmap {
   // The smallest rectangle that holds every pixel that isn't clear.
   PixelRect InkBounds() const;
   Bitmap Crop(PixelRect area) const;
+  // The area with a ring of its own edge's pixels round it, which keeps tiles that lie side by side free of seams.
+  // Empty for an empty area.
+  Bitmap Padded(PixelRect area) const;
   void Paste(const Bitmap& source, int x, int y);
   // Logs an error and answers false when the file can't be written.
   bool SavePng(const std::filesystem::path& file) const;

@@ -49,7 +49,7 @@ Rasteriser::Pictures Rasteriser::Rasterise(const SvgDocument& drawing, float pix
     const Bitmap pixels = drawing.Rasterise(piece, width, height, window);
     const PixelRect ink = WithMargin(pixels);
     const Vec2 corner(window.X + ink.X, height - window.Y - ink.Y - ink.Height);
-    pictures.push_back({{corner / whole, (corner + Vec2(ink.Width, ink.Height)) / whole}, pixels.Crop(ink)});
+    pictures.push_back({{corner / whole, (corner + Vec2(ink.Width, ink.Height)) / whole}, pixels.Padded(ink)});
   }
   return pictures;
 }

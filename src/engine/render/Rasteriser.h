@@ -16,8 +16,8 @@ class Rasteriser {
  public:
   // One piece of a drawing, trimmed to its ink.
   struct Picture {
-    Box At;  // Its place in the drawing, from 0 to 1, y up.
-    Bitmap Pixels;
+    Box At;         // Its place in the drawing, from 0 to 1, y up.
+    Bitmap Pixels;  // Padded as the atlas keeps it, so that the game's thread need not copy it again.
   };
   using Pictures = std::vector<Picture>;
   enum class Need { Now, Later };

@@ -1,0 +1,50 @@
+#include "engine/render/Atlas.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+using AtlasTest = EngineTest;
+
+namespace {
+
+// A picture whose every pixel differs, so that a misplaced row or column shows.
+Bitmap Numbered(int width, int height) {
+  Bitmap picture{width, height};
+  for (int i = 0; i < std::ssize(picture.Pixels); ++i)
+    picture.Pixels[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7, 255};
+  return picture;
+}
+
+}  // namespace
+
+// The ring keeps the filter from reading a neighbour's pixels: it repeats the picture's own edge, corners included.
+TEST_F(AtlasTest, KeepsAPictureWithItsOwnEdgeRoundIt) {
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{700, 800}}) {
+    const Bitmap picture = Numbered(width, height);
+    const AtlasRegion region = Atlas::Get().Add(picture);
+    ASSERT_TRUE(region.Page);
+    ASSERT_EQ(region.Area.Width, width);
+    ASSERT_EQ(region.Area.Height, height);
+    const Bitmap& page = region.Page->Image;
+    for (int y = -1; y <= height; ++y) {
+      for (int x = -1; x <= width; ++x) {
+        ASSERT_EQ(page.At(region.Area.X + x, region.Area.Y + y),
+                  picture.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)))
+            << width << "x" << height << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_FALSE(Atlas::Get().Add(Bitmap{}).Page);
+}
+
+// A backdrop made on the rasteriser's thread is taken in by the game's, where copying it would cost a frame.
+TEST_F(AtlasTest, TakesALargePaddedPictureAsItsPageWithoutCopyingIt) {
+  Bitmap padded = Numbered(900, 1000).Padded({0, 0, 900, 1000});
+  const Pixel* pixels = padded.Pixels.data();
+  const AtlasRegion region = Atlas::Get().AddPadded(std::move(padded));
+  ASSERT_TRUE(region.Page);
+  EXPECT_TRUE(region.Page->Alone);
+  EXPECT_EQ(region.Page->Image.Pixels.data(), pixels);
+  EXPECT_EQ(region.Area.X, 1);
+  EXPECT_EQ(region.Area.Width, 900);
+}

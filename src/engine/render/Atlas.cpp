@@ -14,6 +14,8 @@ constexpr int kColumnWidth = 8;
 constexpr int kLargestSharedArea = 512 * 512;
 // At scale 1. Past it, the atlas starts again with whatever is still being drawn.
 constexpr float kPixelBudget = 20e6f;
+// What is in sight is drawn in the frame that empties the atlas; a few more catch what blinks.
+constexpr std::uint64_t kFramesToCarry = 3;
 
 // Sprites may outlive a run, so no two atlases ever share a generation.
 std::uint64_t NextGeneration() {
@@ -66,17 +68,48 @@ const AtlasRegion& Atlas::Band() {
 
 void Atlas::Prepare(float scale) {
   ++frame_;
+  // Freeing many pages at once takes longer than a frame has.
+  const auto discard = [](auto& pages) {
+    if (!pages.empty()) Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages)));
+    pages.clear();
+  };
+  if (frame_ > carriedUntil_) discard(carried_);
   // What the pages hold, rows of shared pages that are only partly used included: that is the memory that it costs.
   std::size_t held = 0;
   for (const auto& page : pages_) held += page->Image.Pixels.size();
   const bool overgrown = static_cast<float>(held) > kPixelBudget * std::max(1.0f, scale * scale);
   if (scale == scale_ && !overgrown) return;
-  // Freeing many pages at once takes longer than a frame has.
-  Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages_)));
-  const std::uint64_t frame = frame_;
+
+  discard(carried_);
+  // At another scale, every picture has to be made again.
+  const bool carry = scale == scale_;
+  std::vector<std::shared_ptr<AtlasPage>> carried;
+  if (carry) carried = std::move(pages_);
+  discard(pages_);
+  const std::uint64_t frame = frame_, generation = generation_;
   *this = Atlas{};
   scale_ = scale;
   frame_ = frame;
+  carried_ = std::move(carried);
+  carriedGeneration_ = carry ? generation : 0;
+  carriedUntil_ = frame + kFramesToCarry - 1;
+}
+
+bool Atlas::Carries(std::uint64_t generation) const {
+  return generation == carriedGeneration_ && frame_ <= carriedUntil_;
+}
+
+AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
+  if (!Carries(generation) || !region.Page) return {};
+  const auto page = std::ranges::find(carried_, region.Page, &std::shared_ptr<AtlasPage>::get);
+  if (page == carried_.end()) return {};
+  if (region.Page->Alone) {
+    pages_.push_back(std::move(*page));
+    carried_.erase(page);
+    return region;
+  }
+  const PixelRect& area = region.Area;
+  return Place(region.Page->Image.Crop({area.X - 1, area.Y - 1, area.Width + 2, area.Height + 2}));
 }
 
 AtlasRegion Atlas::Place(Bitmap padded) {

@@ -54,6 +54,13 @@ class Atlas {
 
   // Empties the atlas when the scale differs, or when it has grown too large. Called before each frame is drawn.
   void Prepare(float scale);
+  // Whether pictures of that generation can still be carried into this one: for a few frames after the atlas was
+  // emptied for having grown too large, but not after a change of scale.
+  bool Carries(std::uint64_t generation) const;
+  // A picture of the generation before, put again in this one. What is in sight when the atlas is emptied is copied
+  // over, which costs much less than making it again; a large picture keeps its page. A region without a page when
+  // the generation can't be carried from.
+  AtlasRegion Carry(const AtlasRegion& region, std::uint64_t generation);
 
  private:
   // Keeps the ring of pixels round `padded` out of the region, for the filter to read.
@@ -64,8 +71,11 @@ class Atlas {
   std::uint64_t generation_;
   std::uint64_t frame_ = 0;
   std::vector<std::shared_ptr<AtlasPage>> pages_;
-  AtlasPage* shared_ = nullptr;  // The page being filled.
-  std::vector<int> skyline_;     // How far down each of its columns is used.
+  std::vector<std::shared_ptr<AtlasPage>> carried_;  // The generation before, kept for a few frames.
+  std::uint64_t carriedGeneration_ = 0;
+  std::uint64_t carriedUntil_ = 0;  // The last frame in which it can be carried from.
+  AtlasPage* shared_ = nullptr;     // The page being filled.
+  std::vector<int> skyline_;        // How far down each of its columns is used.
   AtlasRegion white_;
   AtlasRegion band_;
 };

@@ -12,6 +12,8 @@ constexpr float kStretch = 1.15f;
 // No drawing is enlarged much beyond a screenful of pixels, or beyond what a texture can be.
 constexpr float kLargestArea = 1.1e6f;
 constexpr float kLargestSide = 8000;
+// A size drawn that many frames before the atlas was emptied is still in sight, and is carried over.
+constexpr std::uint64_t kRecentFrames = 4;
 
 }  // namespace
 
@@ -83,10 +85,30 @@ float SpriteArt::PixelsPerUnit(int size) const {
 }
 
 void SpriteArt::DropOutdated() {
-  const std::uint64_t generation = Atlas::Get().Generation();
-  if (std::exchange(generation_, generation) == generation) return;
-  if (ownPage_) sizes_[kDrawnSize].Images[0].White = {};
-  if (drawing_) sizes_ = {};
+  Atlas& atlas = Atlas::Get();
+  const std::uint64_t outdated = std::exchange(generation_, atlas.Generation());
+  if (outdated == generation_) return;
+  if (ownPage_) {
+    AtlasRegion& white = sizes_[kDrawnSize].Images[0].White;
+    white = atlas.Carry(white, outdated);
+    return;
+  }
+  if (!atlas.Carries(outdated)) {
+    sizes_ = {};
+    return;
+  }
+  // What has just been in sight; the rest would only fill the new atlas again. Orders stand, being of the same scale.
+  for (Size& size : sizes_) {
+    if (size.Drawn + kRecentFrames < atlas.Frame()) size.Images.clear();
+    for (Image& image : size.Images) {
+      const bool whole = !image.Region.Page || (image.Region = atlas.Carry(image.Region, outdated)).Page;
+      image.White = atlas.Carry(image.White, outdated);
+      if (!whole) {
+        size.Images.clear();
+        break;
+      }
+    }
+  }
 }
 
 void SpriteArt::OrderAhead() {

@@ -108,13 +108,27 @@ Typefaces::Glyph Typefaces::GlyphOf(char32_t code, int preferredFace) {
 }
 
 const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow) {
-  if (std::exchange(generation_, Atlas::Get().Generation()) != Atlas::Get().Generation()) pictures_.clear();
+  if (generation_ != Atlas::Get().Generation()) {
+    carried_ = std::exchange(pictures_, {});
+    carriedGeneration_ = std::exchange(generation_, Atlas::Get().Generation());
+  }
   pixels = std::clamp(pixels, 1, kLargestSize);
   const auto quarters = static_cast<uint8_t>(std::clamp(grow * 4, 0.0f, 255.0f));
   const uint64_t key = uint64_t{glyph.Code} << 32 | static_cast<uint8_t>(glyph.Face) << 24 | pixels << 8 | quarters;
   const auto [entry, isNew] = pictures_.try_emplace(key);
-  if (isNew && glyph.Face >= 0) entry->second = Rasterise(glyph, pixels, quarters / 4.0f);
-  return entry->second;
+  if (!isNew || glyph.Face < 0) return entry->second;
+  const std::optional<Picture> carried = Carry(key);
+  return entry->second = carried ? *carried : Rasterise(glyph, pixels, quarters / 4.0f);
+}
+
+std::optional<Typefaces::Picture> Typefaces::Carry(uint64_t key) {
+  if (!Atlas::Get().Carries(carriedGeneration_)) carried_.clear();
+  const auto old = carried_.find(key);
+  if (old == carried_.end()) return std::nullopt;
+  const Picture& picture = old->second;
+  const AtlasRegion region = Atlas::Get().Carry(picture.Region, carriedGeneration_);
+  if (picture.Region.Page && !region.Page) return std::nullopt;
+  return Picture{region, picture.Bounds};
 }
 
 Typefaces::Picture Typefaces::Rasterise(const Glyph& glyph, int pixels, float grow) {

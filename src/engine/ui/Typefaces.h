@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -40,11 +41,15 @@ class Typefaces {
  private:
   struct Face;
   Picture Rasterise(const Glyph& glyph, int pixels, float grow);
+  // The picture of the atlas's generation before, if it can be carried over.
+  std::optional<Picture> Carry(uint64_t key);
 
   std::vector<Face> faces_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, Picture> pictures_;
+  std::unordered_map<uint64_t, Picture> carried_;  // Of the generation before.
   uint64_t generation_ = 0;
+  uint64_t carriedGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -48,3 +48,37 @@ TEST_F(AtlasTest, TakesALargePaddedPictureAsItsPageWithoutCopyingIt) {
   EXPECT_EQ(region.Area.X, 1);
   EXPECT_EQ(region.Area.Width, 900);
 }
+
+// Emptying an atlas that has grown too large makes again only what is in sight, and that is copied over, not drawn.
+TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScale) {
+  for (const float nextScale : {1.0f, 0.5f}) {
+    Atlas& atlas = Atlas::Get();
+    atlas.Prepare(1);
+    const Bitmap small = Numbered(30, 20);
+    const AtlasRegion shared = atlas.Add(small);
+    const AtlasRegion alone = atlas.Add(Numbered(900, 1000));
+    const std::uint64_t generation = atlas.Generation();
+    while (atlas.Generation() == generation) {
+      atlas.Add(Bitmap{2000, 2000});
+      atlas.Prepare(nextScale);
+    }
+
+    const bool carries = nextScale == 1;
+    EXPECT_EQ(atlas.Carries(generation), carries);
+    const AtlasRegion copy = atlas.Carry(shared, generation);
+    EXPECT_EQ(atlas.Carry(alone, generation).Page, carries ? alone.Page : nullptr);
+    ASSERT_EQ(copy.Page != nullptr, carries);
+    if (carries) {
+      EXPECT_NE(copy.Page, shared.Page);
+      for (int y = -1; y <= small.Height; ++y) {
+        for (int x = -1; x <= small.Width; ++x) {
+          ASSERT_EQ(copy.Page->Image.At(copy.Area.X + x, copy.Area.Y + y),
+                    small.At(std::clamp(x, 0, small.Width - 1), std::clamp(y, 0, small.Height - 1)));
+        }
+      }
+    }
+    for (int frame = 0; frame < 3; ++frame) atlas.Prepare(nextScale);
+    EXPECT_FALSE(atlas.Carries(generation));
+    EXPECT_FALSE(atlas.Carry(shared, generation).Page);
+  }
+}

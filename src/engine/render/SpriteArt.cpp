@@ -111,10 +111,12 @@ void SpriteArt::DropOutdated() {
   }
 }
 
-void SpriteArt::OrderAhead() {
-  if (!Rasteriser::Get().IsStarted()) return;
+void SpriteArt::OrderAhead(float scale, Rasteriser::Need need) {
+  if (!Rasteriser::Get().IsStarted() || !drawing_) return;
   DropOutdated();
-  sizes_[kDrawnSize].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(kDrawnSize), Rasteriser::Need::Later);
+  const int size = SizeFor(scale);
+  if (Has(size) || sizes_[size].Ordered.valid()) return;
+  sizes_[size].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(size), need);
 }
 
 std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {

@@ -36,8 +36,8 @@ class SpriteArt {
   // The parts' pictures, to be drawn this many times their size. What would take more than `allowance` pixels of work
   // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two.
   std::span<Image> Images(float scale, int& allowance);
-  // Has the thread start on the drawn size, if this run draws at all.
-  void OrderAhead();
+  // Has the thread start on the size for that scale, if this run draws at all and it is neither made nor ordered.
+  void OrderAhead(float scale, Rasteriser::Need need);
   void SetPixels(const Bitmap& picture);
   // Gives the atlas back the large pictures of the sizes that have not been drawn for that many frames, such as a
   // backdrop of a page that has closed. They are made again if they are needed again.

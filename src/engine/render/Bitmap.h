@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,24 @@ constexpr std::uint8_t Times(unsigned a, unsigned b) { return static_cast<std::u
 struct PixelRect {
   int X = 0, Y = 0, Width = 0, Height = 0;
   bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+};
+
+// Leaves new elements unwritten when a vector grows. An atlas page grows by whole rows, of which a picture fills only a
+// part: writing the rest would cost a frame's time and memory for pixels that are never read.
+template <class T>
+struct UnwrittenAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnwrittenAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
 };
 
 // A picture in memory, rows from the top.
@@ -42,7 +62,7 @@ struct Bitmap {
 
   int Width = 0;
   int Height = 0;
-  std::vector<Pixel> Pixels;
+  std::vector<Pixel, UnwrittenAllocator<Pixel>> Pixels;
 };
 
 }  // namespace engine

@@ -14,8 +14,10 @@ constexpr int kColumnWidth = 8;
 constexpr int kLargestSharedArea = 512 * 512;
 // At scale 1. Past it, the atlas starts again with whatever is still being drawn.
 constexpr float kPixelBudget = 20e6f;
-// What is in sight is drawn in the frame that empties the atlas; a few more catch what blinks.
-constexpr std::uint64_t kFramesToCarry = 3;
+// What is in sight after an emptying is copied over in these frames, this much in each; copying it all at once took
+// 15 to 26 ms.
+constexpr std::uint64_t kFramesToCarry = 30;
+constexpr int kCarriedPerFrame = 500'000;
 
 // Sprites may outlive a run, so no two atlases ever share a generation.
 std::uint64_t NextGeneration() {
@@ -74,6 +76,7 @@ void Atlas::Prepare(float scale) {
     pages.clear();
   };
   if (frame_ > carriedUntil_) discard(carried_);
+  carryRoom_ = static_cast<int>(kCarriedPerFrame * std::max(1.0f, scale * scale));
   // What the pages hold, rows of shared pages that are only partly used included: that is the memory that it costs.
   std::size_t held = 0;
   for (const auto& page : pages_) held += page->Image.Pixels.size();
@@ -91,6 +94,7 @@ void Atlas::Prepare(float scale) {
   scale_ = scale;
   frame_ = frame;
   carried_ = std::move(carried);
+  carryRoom_ = static_cast<int>(kCarriedPerFrame * std::max(1.0f, scale * scale));
   carriedGeneration_ = carry ? generation : 0;
   carriedUntil_ = frame + kFramesToCarry - 1;
 }
@@ -109,6 +113,7 @@ AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
     return region;
   }
   const PixelRect& area = region.Area;
+  carryRoom_ -= area.Width * area.Height;
   return Place(region.Page->Image.Crop({area.X - 1, area.Y - 1, area.Width + 2, area.Height + 2}));
 }
 

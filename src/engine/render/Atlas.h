@@ -57,6 +57,9 @@ class Atlas {
   // Whether pictures of that generation can still be carried into this one: for a few frames after the atlas was
   // emptied for having grown too large, but not after a change of scale.
   bool Carries(std::uint64_t generation) const;
+  // Whether this frame may copy more. What is in sight is carried over a few frames, not all in the first one; until
+  // then it is drawn from the old pages.
+  bool MayCarryNow() const { return carryRoom_ > 0 || frame_ >= carriedUntil_; }
   // A picture of the generation before, put again in this one. What is in sight when the atlas is emptied is copied
   // over, which costs much less than making it again; a large picture keeps its page. A region without a page when
   // the generation can't be carried from.
@@ -74,6 +77,7 @@ class Atlas {
   std::vector<std::shared_ptr<AtlasPage>> carried_;  // The generation before, kept for a few frames.
   std::uint64_t carriedGeneration_ = 0;
   std::uint64_t carriedUntil_ = 0;  // The last frame in which it can be carried from.
+  int carryRoom_ = 0;               // Pixels that this frame may still copy.
   AtlasPage* shared_ = nullptr;     // The page being filled.
   std::vector<int> skyline_;        // How far down each of its columns is used.
   AtlasRegion white_;

@@ -86,8 +86,8 @@ float SpriteArt::PixelsPerUnit(int size) const {
 
 void SpriteArt::DropOutdated() {
   Atlas& atlas = Atlas::Get();
+  if (generation_ == atlas.Generation() || (atlas.Carries(generation_) && !atlas.MayCarryNow())) return;
   const std::uint64_t outdated = std::exchange(generation_, atlas.Generation());
-  if (outdated == generation_) return;
   if (ownPage_) {
     AtlasRegion& white = sizes_[kDrawnSize].Images[0].White;
     white = atlas.Carry(white, outdated);

@@ -115,20 +115,17 @@ const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, f
   pixels = std::clamp(pixels, 1, kLargestSize);
   const auto quarters = static_cast<uint8_t>(std::clamp(grow * 4, 0.0f, 255.0f));
   const uint64_t key = uint64_t{glyph.Code} << 32 | static_cast<uint8_t>(glyph.Face) << 24 | pixels << 8 | quarters;
-  const auto [entry, isNew] = pictures_.try_emplace(key);
-  if (!isNew || glyph.Face < 0) return entry->second;
-  const std::optional<Picture> carried = Carry(key);
-  return entry->second = carried ? *carried : Rasterise(glyph, pixels, quarters / 4.0f);
-}
+  if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+  if (glyph.Face < 0) return pictures_[key];
 
-std::optional<Typefaces::Picture> Typefaces::Carry(uint64_t key) {
-  if (!Atlas::Get().Carries(carriedGeneration_)) carried_.clear();
-  const auto old = carried_.find(key);
-  if (old == carried_.end()) return std::nullopt;
-  const Picture& picture = old->second;
-  const AtlasRegion region = Atlas::Get().Carry(picture.Region, carriedGeneration_);
-  if (picture.Region.Page && !region.Page) return std::nullopt;
-  return Picture{region, picture.Bounds};
+  Atlas& atlas = Atlas::Get();
+  if (!atlas.Carries(carriedGeneration_)) carried_.clear();
+  if (const auto old = carried_.find(key); old != carried_.end()) {
+    if (!atlas.MayCarryNow()) return old->second;
+    const AtlasRegion region = atlas.Carry(old->second.Region, carriedGeneration_);
+    if (region.Page || !old->second.Region.Page) return pictures_[key] = {region, old->second.Bounds};
+  }
+  return pictures_[key] = Rasterise(glyph, pixels, quarters / 4.0f);
 }
 
 Typefaces::Picture Typefaces::Rasterise(const Glyph& glyph, int pixels, float grow) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -41,8 +40,6 @@ class Typefaces {
  private:
   struct Face;
   Picture Rasterise(const Glyph& glyph, int pixels, float grow);
-  // The picture of the atlas's generation before, if it can be carried over.
-  std::optional<Picture> Carry(uint64_t key);
 
   std::vector<Face> faces_;
   std::unordered_map<uint64_t, Glyph> glyphs_;

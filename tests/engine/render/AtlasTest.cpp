@@ -49,7 +49,8 @@ TEST_F(AtlasTest, TakesALargePaddedPictureAsItsPageWithoutCopyingIt) {
   EXPECT_EQ(region.Area.Width, 900);
 }
 
-// Emptying an atlas that has grown too large makes again only what is in sight, and that is copied over, not drawn.
+// Emptying an atlas that has grown too large makes again only what is in sight, and that is copied over a few frames,
+// not drawn again.
 TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScale) {
   for (const float nextScale : {1.0f, 0.5f}) {
     Atlas& atlas = Atlas::Get();
@@ -77,7 +78,15 @@ TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScal
         }
       }
     }
-    for (int frame = 0; frame < 3; ++frame) atlas.Prepare(nextScale);
+    if (carries) {
+      // A frame copies only so much, and the next one goes on.
+      int copies = 0;
+      while (atlas.MayCarryNow() && copies < 10'000) copies += atlas.Carry(shared, generation).Page != nullptr;
+      EXPECT_LT(copies, 10'000);
+      atlas.Prepare(nextScale);
+      EXPECT_TRUE(atlas.MayCarryNow());
+    }
+    for (int frame = 0; frame < 100 && atlas.Carries(generation); ++frame) atlas.Prepare(nextScale);
     EXPECT_FALSE(atlas.Carries(generation));
     EXPECT_FALSE(atlas.Carry(shared, generation).Page);
   }

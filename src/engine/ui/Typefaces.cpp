@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/FileDescriptor.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Coverage.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ Typefaces::Glyph Typefaces::GlyphOf(char32_t code, int preferredFace) {
                           static_cast<float>(advance) / kMeasuringSize * face->Scale + face->Weight};
 }
 
-const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow) {
+const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow, int& allowance) {
   if (generation_ != Atlas::Get().Generation()) {
     carried_ = std::exchange(pictures_, {});
     carriedGeneration_ = std::exchange(generation_, Atlas::Get().Generation());
@@ -125,6 +126,9 @@ const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, f
     const AtlasRegion region = atlas.Carry(old->second.Region, carriedGeneration_);
     if (region.Page || !old->second.Region.Page) return pictures_[key] = {region, old->second.Bounds};
   }
+  static const Picture later;
+  if (allowance == 0) return later;
+  if (allowance != kUnlimitedAllowance) --allowance;
   return pictures_[key] = Rasterise(glyph, pixels, quarters / 4.0f);
 }
 

@@ -80,6 +80,9 @@ void Mixer::TakePrepared() {
 
 int Mixer::Start(const AudioClip& clip, double position, bool loop, float volume) {
   if (!open_) return 0;
+  // The mixer's decoders are not to be used from two threads at once: a clip decoded while music was opened could
+  // fail to be recognised.
+  TakePrepared();
   const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
   return loop || clip.Length > kLongestDecodedClip ? StartStream(clip, position, loop, level)
                                                    : StartDecoded(clip, position, level);
@@ -94,7 +97,6 @@ void Mixer::Stop(int voice) {
 }
 
 const Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {
-  TakePrepared();
   const auto [entry, added] = decoded_.try_emplace(&clip, nullptr, &Mix_FreeChunk);
   if (added) {
     entry->second.reset(Mix_LoadWAV_RW(Reader(clip), 1));

@@ -23,7 +23,7 @@ class Mixer {
 
   bool Open();
   // Decodes the short ones of these clips on a thread of their own rather than at their first start: that took the
-  // start of the game tens of milliseconds. The first clip started waits for them.
+  // start of the game tens of milliseconds. The first clip started, music too, waits for them.
   void Prepare(std::vector<const AudioClip*> clips);
   // Returns the voice for Stop, or 0 when nothing sounds. A voice may be taken away for a newer one at any time.
   int Start(const AudioClip& clip, double position, bool loop, float volume);

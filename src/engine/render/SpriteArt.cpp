@@ -130,12 +130,19 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
   if (standIn < 0) {
     const Vec2 pixels = Bounds.Size() * PixelsPerUnit(kDrawnSize);
     const int cost = static_cast<int>(pixels.x * pixels.y);
-    standIn = cost <= allowance ? kDrawnSize : 0;
-    if (cost <= allowance) allowance -= cost;
-    Make(standIn);
+    if (cost <= allowance) {
+      allowance -= cost;
+      Make(standIn = kDrawnSize);
+    }
   }
   if (standIn != wanted && !sizes_[wanted].Ordered.valid()) {
     sizes_[wanted].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(wanted), Rasteriser::Need::Now);
+  }
+  // Nothing of it is made, and the frame has had its share: it shows a frame or two later, when the thread has it.
+  // A small stand-in is no bargain: it still reads the whole drawing, which is most of what a small size costs.
+  if (standIn < 0) {
+    blank_.resize(std::max<std::size_t>(Parts.size(), 1));
+    return blank_;
   }
   return Drawn(standIn);
 }

@@ -34,7 +34,8 @@ class SpriteArt {
 
   int FindPart(std::string_view id) const;
   // The parts' pictures, to be drawn this many times their size. What would take more than `allowance` pixels of work
-  // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two.
+  // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two;
+  // when there is none yet, one blank picture does.
   std::span<Image> Images(float scale, int& allowance);
   // Has the thread start on the size for that scale, if this run draws at all and it is neither made nor ordered.
   void OrderAhead(float scale, Rasteriser::Need need);
@@ -73,6 +74,7 @@ class SpriteArt {
   std::shared_ptr<const SvgDocument> drawing_;
   std::shared_ptr<AtlasPage> ownPage_;  // A blank sprite has this in place of a drawing.
   std::array<Size, kSizes> sizes_;
+  std::vector<Image> blank_;  // One for each part, drawn as nothing.
   std::uint64_t generation_ = 0;
 };
 

@@ -13,9 +13,11 @@ bool Audio::OpenDevice() {
     Log::Info(std::string{"No sound device: "} + SDL_GetError());
     return false;
   }
+  std::vector<const AudioClip*> clips;
   for (const std::string& path : Content::List("", ".ogg")) {
-    if (const AudioClip* clip = audio.Clips.Find(path)) audio.Device.Prepare(*clip);
+    if (const AudioClip* clip = audio.Clips.Find(path)) clips.push_back(clip);
   }
+  audio.Device.Prepare(std::move(clips));
   return true;
 }
 

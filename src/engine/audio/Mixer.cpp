@@ -21,7 +21,9 @@ SDL_RWops* Reader(const AudioClip& clip) {
   return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
 }
 
-void ReportUndecodable(const AudioClip& clip) { Log::Error(clip.Path + " can't be decoded: " + Mix_GetError()); }
+void ReportUndecodable(const AudioClip& clip, const std::string& error = Mix_GetError()) {
+  Log::Error(clip.Path + " can't be decoded: " + error);
+}
 
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -36,6 +38,7 @@ void HushAlsa() {
 
 Mixer::~Mixer() {
   if (!open_) return;
+  TakePrepared();
   Mix_HaltChannel(-1);
   stream_.reset();
   decoded_.clear();
@@ -51,12 +54,35 @@ bool Mixer::Open() {
   return open_;
 }
 
-void Mixer::Prepare(const AudioClip& clip) {
-  if (open_ && clip.Length <= kLongestDecodedClip) Decoded(clip);
+void Mixer::Prepare(std::vector<const AudioClip*> clips) {
+  if (!open_) return;
+  TakePrepared();
+  std::erase_if(clips, [](const AudioClip* clip) { return clip->Length > kLongestDecodedClip; });
+  prepared_ = std::async(std::launch::async, [clips = std::move(clips)] {
+    Prepared prepared;
+    for (const AudioClip* clip : clips) {
+      Chunk samples{Mix_LoadWAV_RW(Reader(*clip), 1), &Mix_FreeChunk};
+      std::string error = samples ? "" : Mix_GetError();
+      prepared.push_back({clip, std::move(samples), std::move(error)});
+    }
+    return prepared;
+  });
+}
+
+// Errors are told here, on the game's thread.
+void Mixer::TakePrepared() {
+  if (!prepared_.valid()) return;
+  for (auto& [clip, samples, error] : prepared_.get()) {
+    if (!samples) ReportUndecodable(*clip, error);
+    decoded_.try_emplace(clip, std::move(samples));
+  }
 }
 
 int Mixer::Start(const AudioClip& clip, double position, bool loop, float volume) {
   if (!open_) return 0;
+  // The mixer's decoders are not to be used from two threads at once: a clip decoded while music was opened could
+  // fail to be recognised.
+  TakePrepared();
   const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
   return loop || clip.Length > kLongestDecodedClip ? StartStream(clip, position, loop, level)
                                                    : StartDecoded(clip, position, level);

@@ -3,10 +3,12 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/platform/SdlSubsystem.h"
@@ -20,8 +22,9 @@ class Mixer {
   ~Mixer();
 
   bool Open();
-  // Decodes a short clip now rather than at its first start.
-  void Prepare(const AudioClip& clip);
+  // Decodes the short ones of these clips on a thread of their own rather than at their first start: that took the
+  // start of the game tens of milliseconds. The first clip started, music too, waits for them.
+  void Prepare(std::vector<const AudioClip*> clips);
   // Returns the voice for Stop, or 0 when nothing sounds. A voice may be taken away for a newer one at any time.
   int Start(const AudioClip& clip, double position, bool loop, float volume);
   void Stop(int voice);
@@ -38,6 +41,14 @@ class Mixer {
   using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
   using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+  struct PreparedClip {
+    const AudioClip* Clip;
+    Chunk Samples;
+    std::string Error;  // SDL keeps an error for each thread.
+  };
+  using Prepared = std::vector<PreparedClip>;
+
+  void TakePrepared();
   const Mix_Chunk* Decoded(const AudioClip& clip);
   std::optional<int> ChooseChannel(const AudioClip& clip) const;
   int StartDecoded(const AudioClip& clip, double position, int volume);
@@ -48,6 +59,7 @@ class Mixer {
   int lastVoice_ = 0;
   std::array<Channel, kChannelCount> channels_;
   std::map<const AudioClip*, Chunk> decoded_;
+  std::future<Prepared> prepared_;
   Music stream_{nullptr, &Mix_FreeMusic};
   int streamVoice_ = 0;
 };

@@ -14,6 +14,10 @@ constexpr int kColumnWidth = 8;
 constexpr int kLargestSharedArea = 512 * 512;
 // At scale 1. Past it, the atlas starts again with whatever is still being drawn.
 constexpr float kPixelBudget = 20e6f;
+// What is in sight after an emptying is copied over in these frames, this much in each; copying it all at once took
+// 15 to 26 ms.
+constexpr std::uint64_t kFramesToCarry = 30;
+constexpr int kCarriedPerFrame = 500'000;
 
 // Sprites may outlive a run, so no two atlases ever share a generation.
 std::uint64_t NextGeneration() {
@@ -27,17 +31,9 @@ Atlas& Atlas::Get() { return PerRun<Atlas>(); }
 
 Atlas::Atlas() : generation_(NextGeneration()) {}
 
-AtlasRegion Atlas::Add(const Bitmap& picture) {
-  if (picture.Pixels.empty()) return {};
-  // Repeating the edge keeps tiles that lie side by side free of seams.
-  Bitmap padded{picture.Width + 2, picture.Height + 2};
-  for (int y = 0; y < padded.Height; ++y) {
-    const Pixel* row = &picture.At(0, std::clamp(y - 1, 0, picture.Height - 1));
-    std::copy_n(row, picture.Width, &padded.At(1, y));
-    padded.At(0, y) = row[0];
-    padded.At(picture.Width + 1, y) = row[picture.Width - 1];
-  }
-  return Place(padded);
+AtlasRegion Atlas::AddPadded(Bitmap padded) {
+  if (padded.Pixels.empty()) return {};
+  return Place(std::move(padded));
 }
 
 AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8_t> coverage) {
@@ -49,7 +45,7 @@ AtlasRegion Atlas::AddCoverage(int width, int height, std::span<const std::uint8
                              return Pixel{c, c, c, c};
                            });
   }
-  return Place(padded);
+  return Place(std::move(padded));
 }
 
 void Atlas::Release(const AtlasRegion& region) {
@@ -74,25 +70,60 @@ const AtlasRegion& Atlas::Band() {
 
 void Atlas::Prepare(float scale) {
   ++frame_;
+  // Freeing many pages at once takes longer than a frame has.
+  const auto discard = [](auto& pages) {
+    if (!pages.empty()) Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages)));
+    pages.clear();
+  };
+  if (frame_ > carriedUntil_) discard(carried_);
+  carryRoom_ = static_cast<int>(kCarriedPerFrame * std::max(1.0f, scale * scale));
   // What the pages hold, rows of shared pages that are only partly used included: that is the memory that it costs.
   std::size_t held = 0;
   for (const auto& page : pages_) held += page->Image.Pixels.size();
   const bool overgrown = static_cast<float>(held) > kPixelBudget * std::max(1.0f, scale * scale);
   if (scale == scale_ && !overgrown) return;
-  // Freeing many pages at once takes longer than a frame has.
-  Rasteriser::Get().Discard(std::make_shared<decltype(pages_)>(std::move(pages_)));
-  const std::uint64_t frame = frame_;
+
+  discard(carried_);
+  // At another scale, every picture has to be made again.
+  const bool carry = scale == scale_;
+  std::vector<std::shared_ptr<AtlasPage>> carried;
+  if (carry) carried = std::move(pages_);
+  discard(pages_);
+  const std::uint64_t frame = frame_, generation = generation_;
   *this = Atlas{};
   scale_ = scale;
   frame_ = frame;
+  carried_ = std::move(carried);
+  carryRoom_ = static_cast<int>(kCarriedPerFrame * std::max(1.0f, scale * scale));
+  carriedGeneration_ = carry ? generation : 0;
+  carriedUntil_ = frame + kFramesToCarry - 1;
 }
 
-AtlasRegion Atlas::Place(const Bitmap& padded) {
+bool Atlas::Carries(std::uint64_t generation) const {
+  return generation == carriedGeneration_ && frame_ <= carriedUntil_;
+}
+
+AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
+  if (!Carries(generation) || !region.Page) return {};
+  const auto page = std::ranges::find(carried_, region.Page, &std::shared_ptr<AtlasPage>::get);
+  if (page == carried_.end()) return {};
+  if (region.Page->Alone) {
+    pages_.push_back(std::move(*page));
+    carried_.erase(page);
+    return region;
+  }
+  const PixelRect& area = region.Area;
+  carryRoom_ -= area.Width * area.Height;
+  return Place(region.Page->Image.Crop({area.X - 1, area.Y - 1, area.Width + 2, area.Height + 2}));
+}
+
+AtlasRegion Atlas::Place(Bitmap padded) {
   const auto [page, area] = Reserve(padded.Width, padded.Height);
   Bitmap& image = page->Image;
+  if (page->Alone) image = std::move(padded);
   image.Height = std::max(image.Height, area.Y + area.Height);
   image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-  image.Paste(padded, area.X, area.Y);
+  if (!page->Alone) image.Paste(padded, area.X, area.Y);
   page->Changed.push_back(area);
   return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
 }
@@ -102,8 +133,6 @@ AtlasRegion Atlas::Reserve(int width, int height) {
     AtlasPage* page = pages_.emplace_back(std::make_shared<AtlasPage>()).get();
     page->Width = page->Image.Width = pageWidth;
     page->Height = pageHeight;
-    // Untouched rows cost no memory, and the page never has to be moved.
-    page->Image.Pixels.reserve(static_cast<std::size_t>(pageWidth) * pageHeight);
     return page;
   };
   if (static_cast<float>(width * height) > kLargestSharedArea * scale_ * scale_ ||
@@ -123,6 +152,8 @@ AtlasRegion Atlas::Reserve(int width, int height) {
   }
   if (top + height > kPageSide) {
     shared_ = addPage(kPageSide, kPageSide);
+    // Untouched rows cost no memory, and the page never has to be moved.
+    shared_->Image.Pixels.reserve(static_cast<std::size_t>(kPageSide) * kPageSide);
     skyline_.assign(kPageSide / kColumnWidth, 0);
     column = top = 0;
   }

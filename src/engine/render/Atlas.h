@@ -39,7 +39,10 @@ class Atlas {
   std::uint64_t Frame() const { return frame_; }
 
   // An empty picture gives a region without a page, which draws nothing.
-  AtlasRegion Add(const Bitmap& picture);
+  AtlasRegion Add(const Bitmap& picture) { return AddPadded(picture.Padded({0, 0, picture.Width, picture.Height})); }
+  // The same for a picture made by Bitmap::Padded(). A large one becomes a page as it is, so that taking in a backdrop
+  // from the rasteriser's thread copies nothing.
+  AtlasRegion AddPadded(Bitmap padded);
   // Adds a white shape, such as a glyph, from its coverage: `width` bytes to a row, rows from the top.
   AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
   // Frees a large picture's page; the region is not to be drawn again. Does nothing for a picture that shares one.
@@ -51,18 +54,32 @@ class Atlas {
 
   // Empties the atlas when the scale differs, or when it has grown too large. Called before each frame is drawn.
   void Prepare(float scale);
+  // Whether pictures of that generation can still be carried into this one: for a few frames after the atlas was
+  // emptied for having grown too large, but not after a change of scale.
+  bool Carries(std::uint64_t generation) const;
+  // Whether this frame may copy more. What is in sight is carried over a few frames, not all in the first one; until
+  // then it is drawn from the old pages.
+  bool MayCarryNow() const { return carryRoom_ > 0 || frame_ >= carriedUntil_; }
+  // A picture of the generation before, put again in this one. What is in sight when the atlas is emptied is copied
+  // over, which costs much less than making it again; a large picture keeps its page. A region without a page when
+  // the generation can't be carried from.
+  AtlasRegion Carry(const AtlasRegion& region, std::uint64_t generation);
 
  private:
   // Keeps the ring of pixels round `padded` out of the region, for the filter to read.
-  AtlasRegion Place(const Bitmap& padded);
+  AtlasRegion Place(Bitmap padded);
   AtlasRegion Reserve(int width, int height);
 
   float scale_ = 1;
   std::uint64_t generation_;
   std::uint64_t frame_ = 0;
   std::vector<std::shared_ptr<AtlasPage>> pages_;
-  AtlasPage* shared_ = nullptr;  // The page being filled.
-  std::vector<int> skyline_;     // How far down each of its columns is used.
+  std::vector<std::shared_ptr<AtlasPage>> carried_;  // The generation before, kept for a few frames.
+  std::uint64_t carriedGeneration_ = 0;
+  std::uint64_t carriedUntil_ = 0;  // The last frame in which it can be carried from.
+  int carryRoom_ = 0;               // Pixels that this frame may still copy.
+  AtlasPage* shared_ = nullptr;     // The page being filled.
+  std::vector<int> skyline_;        // How far down each of its columns is used.
   AtlasRegion white_;
   AtlasRegion band_;
 };

@@ -35,6 +35,18 @@ Bitmap Bitmap::Crop(PixelRect area) const {
   return cropped;
 }
 
+Bitmap Bitmap::Padded(PixelRect area) const {
+  if (area.IsEmpty()) return {};
+  Bitmap padded{area.Width + 2, area.Height + 2};
+  for (int y = 0; y < padded.Height; ++y) {
+    const Pixel* row = &At(area.X, area.Y + std::clamp(y - 1, 0, area.Height - 1));
+    std::copy_n(row, area.Width, &padded.At(1, y));
+    padded.At(0, y) = row[0];
+    padded.At(area.Width + 1, y) = row[area.Width - 1];
+  }
+  return padded;
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
   for (int row = 0; row < source.Height; ++row) std::copy_n(&source.At(0, row), source.Width, &At(x, y + row));
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,24 @@ struct PixelRect {
   bool IsEmpty() const { return Width <= 0 || Height <= 0; }
 };
 
+// Leaves new elements unwritten when a vector grows. An atlas page grows by whole rows, of which a picture fills only a
+// part: writing the rest would cost a frame's time and memory for pixels that are never read.
+template <class T>
+struct UnwrittenAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnwrittenAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A picture in memory, rows from the top.
 struct Bitmap {
   Bitmap() = default;
@@ -33,13 +53,16 @@ struct Bitmap {
   // The smallest rectangle that holds every pixel that isn't clear.
   PixelRect InkBounds() const;
   Bitmap Crop(PixelRect area) const;
+  // The area with a ring of its own edge's pixels round it, which keeps tiles that lie side by side free of seams.
+  // Empty for an empty area.
+  Bitmap Padded(PixelRect area) const;
   void Paste(const Bitmap& source, int x, int y);
   // Logs an error and answers false when the file can't be written.
   bool SavePng(const std::filesystem::path& file) const;
 
   int Width = 0;
   int Height = 0;
-  std::vector<Pixel> Pixels;
+  std::vector<Pixel, UnwrittenAllocator<Pixel>> Pixels;
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
+// A popup's text, outlines included, is a few hundred glyphs, each of about 30 microseconds the first time. Shown over
+// a few frames of its opening, it costs none of them more than a millisecond or two.
+constexpr int kGlyphsPerPicture = 48;
+
 template <class Map>
 Box BoundsOf(const Box& box, Map map) {
   const Vec2 first = map(box.Min);
@@ -42,6 +46,7 @@ void Painter::Begin(int width, int height, Vec2 canvas, Color background, int al
   canvasToPixels_ = {{size.x / canvas.x, 0}, {0, -size.y / canvas.y}, {0, size.y}};
   pixelsPerCanvasUnit_ = size.y / canvas.y;
   allowance_ = allowance;
+  glyphAllowance_ = allowance == kUnlimitedAllowance ? kUnlimitedAllowance : kGlyphsPerPicture;
   state_ = {canvasToPixels_, canvasToPixels_, 1, {Vec2{0}, size}, 0};
   list_.Width = width;
   list_.Height = height;

@@ -52,6 +52,8 @@ class Painter {
   // are rasterised on the spot for it; the rest is blurred until the rasteriser's thread has it.
   void Begin(int width, int height, Vec2 canvas, Color background, int allowance);
   const DrawList& List() const { return list_; }
+  // How many more glyphs may be rasterised for this picture; the rest wait for a later one. Unlimited where art is.
+  int& GlyphAllowance() { return glyphAllowance_; }
 
   // World to canvas; at first they are the same. Also resets the transform.
   void SetView(const Transform& view);
@@ -120,6 +122,7 @@ class Painter {
   Transform canvasToPixels_;
   float pixelsPerCanvasUnit_ = 1;
   int allowance_ = 0;
+  int glyphAllowance_ = 0;
   std::vector<HalfPlane> cuts_;
   // Kept between calls so that drawing doesn't allocate.
   std::vector<PosedPart> posed_;

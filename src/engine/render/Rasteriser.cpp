@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/PerRun.h"
 
@@ -48,7 +49,7 @@ Rasteriser::Pictures Rasteriser::Rasterise(const SvgDocument& drawing, float pix
     const Bitmap pixels = drawing.Rasterise(piece, width, height, window);
     const PixelRect ink = WithMargin(pixels);
     const Vec2 corner(window.X + ink.X, height - window.Y - ink.Y - ink.Height);
-    pictures.push_back({{corner / whole, (corner + Vec2(ink.Width, ink.Height)) / whole}, pixels.Crop(ink)});
+    pictures.push_back({{corner / whole, (corner + Vec2(ink.Width, ink.Height)) / whole}, pixels.Padded(ink)});
   }
   return pictures;
 }
@@ -75,19 +76,23 @@ void Rasteriser::Discard(std::shared_ptr<const void> unused) {
   if (!IsStarted()) return;
   const std::scoped_lock lock(mutex_);
   ordered_.notify_one();
-  orders_.emplace_front([unused = std::move(unused)]() mutable {
-    unused.reset();
-    return Pictures{};
-  });
+  discarded_.push_back(std::move(unused));
 }
 
 void Rasteriser::Work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
-    std::packaged_task<Pictures()> order = std::move(orders_.front());
-    orders_.pop_front();
-    lock.unlock();
-    order();
+  while (ordered_.wait(lock, stop, [this] { return !orders_.empty() || !discarded_.empty(); }) &&
+         !stop.stop_requested()) {
+    if (!discarded_.empty()) {
+      std::vector<std::shared_ptr<const void>> unused = std::exchange(discarded_, {});
+      lock.unlock();
+      unused.clear();
+    } else {
+      std::packaged_task<Pictures()> order = std::move(orders_.front());
+      orders_.pop_front();
+      lock.unlock();
+      order();
+    }
     lock.lock();
   }
 }

@@ -16,8 +16,8 @@ class Rasteriser {
  public:
   // One piece of a drawing, trimmed to its ink.
   struct Picture {
-    Box At;  // Its place in the drawing, from 0 to 1, y up.
-    Bitmap Pixels;
+    Box At;         // Its place in the drawing, from 0 to 1, y up.
+    Bitmap Pixels;  // Padded as the atlas keeps it, so that the game's thread need not copy it again.
   };
   using Pictures = std::vector<Picture>;
   enum class Need { Now, Later };
@@ -29,7 +29,8 @@ class Rasteriser {
   void Start();
   bool IsStarted() const { return thread_.joinable(); }
   std::future<Pictures> Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit, Need need);
-  // Frees what this holds the last reference to on the thread, before what was ordered; or at once without one.
+  // Frees what this holds the last reference to on the thread, before anything ordered, then or later; or at once
+  // without a thread.
   void Discard(std::shared_ptr<const void> unused);
 
  private:
@@ -38,6 +39,8 @@ class Rasteriser {
   std::mutex mutex_;
   std::condition_variable_any ordered_;
   std::deque<std::packaged_task<Pictures()>> orders_;
+  // Apart, or pictures needed now would keep going ahead of them, and old atlas pages would pile up.
+  std::vector<std::shared_ptr<const void>> discarded_;
   std::jthread thread_;  // Last, so that it ends before the rest goes.
 };
 

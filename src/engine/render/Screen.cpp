@@ -24,6 +24,7 @@ struct ScreenState {
   int Width = static_cast<int>(kCanvasWidth);
   int Height = static_cast<int>(kCanvasHeight);
   int Unsettled = 0;
+  bool OrderingAhead = false;  // Prewarming orders the art, and does not wait for it.
   engine::Painter Painter;
 
   float Scale() const { return static_cast<float>(Height) / kCanvasHeight; }
@@ -71,6 +72,15 @@ void Screen::Prewarm(const Node& node) {
   if (!Rasteriser::Get().IsStarted()) return;
   node.ForEachInChildren<Renderer>(Inactive::Include, [](const Renderer& renderer) { renderer.Prewarm(); });
 }
+
+void Screen::OrderAhead(const Node& node) {
+  bool& ordering = PerRun<ScreenState>().OrderingAhead;
+  ordering = true;
+  Prewarm(node);
+  ordering = false;
+}
+
+bool Screen::IsOrderingAhead() { return PerRun<ScreenState>().OrderingAhead; }
 
 void Screen::Prewarm(std::string_view templatePath) {
   if (const Node* node = Templates::LoadIfPresent(templatePath)) Prewarm(*node);

@@ -25,6 +25,10 @@ class Screen {
   // given a size.
   static void Prewarm(const Node& node);
   static void Prewarm(std::string_view templatePath);
+  // Has the rasteriser's thread make the same ahead of need, first of all it was asked for, while the game goes on: for
+  // large art that is known to be shown soon, such as a cut scene's shots.
+  static void OrderAhead(const Node& node);
+  static bool IsOrderingAhead();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/base/FieldSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteArt.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ std::shared_ptr<SpriteArt> Load(std::string_view path) {
   if (!text) throw ContentError(file + ": there is no such sprite");
   try {
     const auto art = std::make_shared<SpriteArt>(std::string(path), SvgDocument(*text));
-    art->OrderAhead();
+    art->OrderAhead(1, Rasteriser::Need::Later);
     return library.emplace(path, art).first->second;
   } catch (const std::runtime_error& error) {
     throw ContentError(file + ": " + error.what());
@@ -71,7 +72,8 @@ PartPose Sprite::RestPose(int part) const {
 
 void Sprite::Prewarm(float scale) const {
   int allowance = kUnlimitedAllowance;
-  if (art_) art_->Images(scale, allowance);
+  if (art_ && Screen::IsOrderingAhead()) art_->OrderAhead(scale, Rasteriser::Need::Now);
+  if (art_ && !Screen::IsOrderingAhead()) art_->Images(scale, allowance);
 }
 
 void Sprite::SetPixels(const Bitmap& picture) const {

@@ -12,6 +12,8 @@ constexpr float kStretch = 1.15f;
 // No drawing is enlarged much beyond a screenful of pixels, or beyond what a texture can be.
 constexpr float kLargestArea = 1.1e6f;
 constexpr float kLargestSide = 8000;
+// A size drawn that many frames before the atlas was emptied is still in sight, and is carried over.
+constexpr std::uint64_t kRecentFrames = 4;
 
 }  // namespace
 
@@ -83,16 +85,38 @@ float SpriteArt::PixelsPerUnit(int size) const {
 }
 
 void SpriteArt::DropOutdated() {
-  const std::uint64_t generation = Atlas::Get().Generation();
-  if (std::exchange(generation_, generation) == generation) return;
-  if (ownPage_) sizes_[kDrawnSize].Images[0].White = {};
-  if (drawing_) sizes_ = {};
+  Atlas& atlas = Atlas::Get();
+  if (generation_ == atlas.Generation() || (atlas.Carries(generation_) && !atlas.MayCarryNow())) return;
+  const std::uint64_t outdated = std::exchange(generation_, atlas.Generation());
+  if (ownPage_) {
+    AtlasRegion& white = sizes_[kDrawnSize].Images[0].White;
+    white = atlas.Carry(white, outdated);
+    return;
+  }
+  if (!atlas.Carries(outdated)) {
+    sizes_ = {};
+    return;
+  }
+  // What has just been in sight; the rest would only fill the new atlas again. Orders stand, being of the same scale.
+  for (Size& size : sizes_) {
+    if (size.Drawn + kRecentFrames < atlas.Frame()) size.Images.clear();
+    for (Image& image : size.Images) {
+      const bool whole = !image.Region.Page || (image.Region = atlas.Carry(image.Region, outdated)).Page;
+      image.White = atlas.Carry(image.White, outdated);
+      if (!whole) {
+        size.Images.clear();
+        break;
+      }
+    }
+  }
 }
 
-void SpriteArt::OrderAhead() {
-  if (!Rasteriser::Get().IsStarted()) return;
+void SpriteArt::OrderAhead(float scale, Rasteriser::Need need) {
+  if (!Rasteriser::Get().IsStarted() || !drawing_) return;
   DropOutdated();
-  sizes_[kDrawnSize].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(kDrawnSize), Rasteriser::Need::Later);
+  const int size = SizeFor(scale);
+  if (Has(size) || sizes_[size].Ordered.valid()) return;
+  sizes_[size].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(size), need);
 }
 
 std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
@@ -106,12 +130,19 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
   if (standIn < 0) {
     const Vec2 pixels = Bounds.Size() * PixelsPerUnit(kDrawnSize);
     const int cost = static_cast<int>(pixels.x * pixels.y);
-    standIn = cost <= allowance ? kDrawnSize : 0;
-    if (cost <= allowance) allowance -= cost;
-    Make(standIn);
+    if (cost <= allowance) {
+      allowance -= cost;
+      Make(standIn = kDrawnSize);
+    }
   }
   if (standIn != wanted && !sizes_[wanted].Ordered.valid()) {
     sizes_[wanted].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(wanted), Rasteriser::Need::Now);
+  }
+  // Nothing of it is made, and the frame has had its share: it shows a frame or two later, when the thread has it.
+  // A small stand-in is no bargain: it still reads the whole drawing, which is most of what a small size costs.
+  if (standIn < 0) {
+    blank_.resize(std::max<std::size_t>(Parts.size(), 1));
+    return blank_;
   }
   return Drawn(standIn);
 }
@@ -134,10 +165,10 @@ std::span<SpriteArt::Image> SpriteArt::Make(int size) {
   return Drawn(size);
 }
 
-void SpriteArt::Store(int size, const Rasteriser::Pictures& pictures) {
-  for (const auto& [at, pixels] : pictures) {
-    sizes_[size].Images.push_back(
-        {{Bounds.Min + at.Min * Bounds.Size(), Bounds.Min + at.Max * Bounds.Size()}, Atlas::Get().Add(pixels)});
+void SpriteArt::Store(int size, Rasteriser::Pictures pictures) {
+  for (auto& [at, pixels] : pictures) {
+    sizes_[size].Images.push_back({{Bounds.Min + at.Min * Bounds.Size(), Bounds.Min + at.Max * Bounds.Size()},
+                                   Atlas::Get().AddPadded(std::move(pixels))});
   }
 }
 

@@ -34,10 +34,11 @@ class SpriteArt {
 
   int FindPart(std::string_view id) const;
   // The parts' pictures, to be drawn this many times their size. What would take more than `allowance` pixels of work
-  // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two.
+  // (which is then taken off it) is left to the rasteriser's thread, and another size stands in for a frame or two;
+  // when there is none yet, one blank picture does.
   std::span<Image> Images(float scale, int& allowance);
-  // Has the thread start on the drawn size, if this run draws at all.
-  void OrderAhead();
+  // Has the thread start on the size for that scale, if this run draws at all and it is neither made nor ordered.
+  void OrderAhead(float scale, Rasteriser::Need need);
   void SetPixels(const Bitmap& picture);
   // Gives the atlas back the large pictures of the sizes that have not been drawn for that many frames, such as a
   // backdrop of a page that has closed. They are made again if they are needed again.
@@ -68,11 +69,12 @@ class SpriteArt {
   bool Has(int size);
   std::span<Image> Drawn(int size);
   std::span<Image> Make(int size);
-  void Store(int size, const Rasteriser::Pictures& pictures);
+  void Store(int size, Rasteriser::Pictures pictures);
 
   std::shared_ptr<const SvgDocument> drawing_;
   std::shared_ptr<AtlasPage> ownPage_;  // A blank sprite has this in place of a drawing.
   std::array<Size, kSizes> sizes_;
+  std::vector<Image> blank_;  // One for each part, drawn as nothing.
   std::uint64_t generation_ = 0;
 };
 

@@ -120,7 +120,7 @@ void Label::DrawGlyphs(Painter& painter, float grow, engine::Color color) {
     Vec2 pen = painter.Snap({box.Min.x + (box.Size().x - line.Width * shownSize_) * align.x, baseline});
     for (size_t i = line.Begin; i < std::min(line.End, visible); ++i) {
       const Typefaces::Glyph& glyph = block_.Glyphs()[i];
-      const auto& [region, bounds] = faces.PictureOf(glyph, pixels, grow / unit);
+      const auto& [region, bounds] = faces.PictureOf(glyph, pixels, grow / unit, painter.GlyphAllowance());
       painter.DrawRegion(region, {pen + bounds.Min * unit, pen + bounds.Max * unit}, color);
       pen.x += glyph.Advance * shownSize_;
     }

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/FileDescriptor.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Coverage.h"
 
 namespace engine {
@@ -107,14 +108,28 @@ Typefaces::Glyph Typefaces::GlyphOf(char32_t code, int preferredFace) {
                           static_cast<float>(advance) / kMeasuringSize * face->Scale + face->Weight};
 }
 
-const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow) {
-  if (std::exchange(generation_, Atlas::Get().Generation()) != Atlas::Get().Generation()) pictures_.clear();
+const Typefaces::Picture& Typefaces::PictureOf(const Glyph& glyph, int pixels, float grow, int& allowance) {
+  if (generation_ != Atlas::Get().Generation()) {
+    carried_ = std::exchange(pictures_, {});
+    carriedGeneration_ = std::exchange(generation_, Atlas::Get().Generation());
+  }
   pixels = std::clamp(pixels, 1, kLargestSize);
   const auto quarters = static_cast<uint8_t>(std::clamp(grow * 4, 0.0f, 255.0f));
   const uint64_t key = uint64_t{glyph.Code} << 32 | static_cast<uint8_t>(glyph.Face) << 24 | pixels << 8 | quarters;
-  const auto [entry, isNew] = pictures_.try_emplace(key);
-  if (isNew && glyph.Face >= 0) entry->second = Rasterise(glyph, pixels, quarters / 4.0f);
-  return entry->second;
+  if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+  if (glyph.Face < 0) return pictures_[key];
+
+  Atlas& atlas = Atlas::Get();
+  if (!atlas.Carries(carriedGeneration_)) carried_.clear();
+  if (const auto old = carried_.find(key); old != carried_.end()) {
+    if (!atlas.MayCarryNow()) return old->second;
+    const AtlasRegion region = atlas.Carry(old->second.Region, carriedGeneration_);
+    if (region.Page || !old->second.Region.Page) return pictures_[key] = {region, old->second.Bounds};
+  }
+  static const Picture later;
+  if (allowance == 0) return later;
+  if (allowance != kUnlimitedAllowance) --allowance;
+  return pictures_[key] = Rasterise(glyph, pixels, quarters / 4.0f);
 }
 
 Typefaces::Picture Typefaces::Rasterise(const Glyph& glyph, int pixels, float grow) {

@@ -34,8 +34,9 @@ class Typefaces {
   // From the preferred face, or else the first that has it. ASCII always comes from the first, so that numbers look
   // the same in every language.
   Glyph GlyphOf(char32_t code, int preferredFace);
-  // The glyph at a font size of `pixels`, thickened all round by `grow` pixels.
-  const Picture& PictureOf(const Glyph& glyph, int pixels, float grow);
+  // The glyph at a font size of `pixels`, thickened all round by `grow` pixels. Rasterising it takes one of the
+  // allowance (kUnlimitedAllowance for none); with none left, the picture is empty, and the glyph is made another time.
+  const Picture& PictureOf(const Glyph& glyph, int pixels, float grow, int& allowance);
 
  private:
   struct Face;
@@ -44,7 +45,9 @@ class Typefaces {
   std::vector<Face> faces_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<uint64_t, Picture> pictures_;
+  std::unordered_map<uint64_t, Picture> carried_;  // Of the generation before.
   uint64_t generation_ = 0;
+  uint64_t carriedGeneration_ = 0;
 };
 
 }  // namespace engine

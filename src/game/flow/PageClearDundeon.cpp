@@ -27,9 +27,15 @@ engine::Task PageClearDundeon::Enter() {
   UIRoot()->OpenPage<ui::UIPageClearDungeon>();
   root.Sound->StopEventBGM();
   root.Sound->PlayAFX("DungeonClear");
+  const auto findLoader = [this] {
+    return UIRoot()->GetNode()->GetInChildren<ui::UICutSceneLoader>(engine::Inactive::Include);
+  };
+  // The cut scene's art is made in the background during the pause.
+  if (auto* loader = findLoader(); loader && !dungeon_.RowStage.EndCutScene.empty())
+    loader->OrderAhead(dungeon_.RowStage.EndCutScene);
   co_await engine::Seconds(1);
 
-  if (auto* loader = UIRoot()->GetNode()->GetInChildren<ui::UICutSceneLoader>(engine::Inactive::Include)) {
+  if (auto* loader = findLoader()) {
     waitCutScene_ = true;
     loader->ReadyAction(dungeon_.RowStage.EndCutScene, false, {this, [this] { waitCutScene_ = false; }});
     co_await engine::While([this] { return waitCutScene_; });

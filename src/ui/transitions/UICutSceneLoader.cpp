@@ -11,8 +11,9 @@ const engine::Registered<UICutSceneLoader> registered{"UICutSceneLoader"};
 void UICutSceneLoader::ReadyAction(std::string_view path, bool autoDestory, engine::Callback<> onFinished) {
   const engine::Node* source = core::ResourceLoader::Load(path);
   if (!source || !source->Get<UICutScene>()) return onFinished();
-  // Later shots would otherwise be blurred as they appear.
-  engine::Screen::Prewarm(*source);
+  // Later shots would otherwise be blurred as they appear. Art that was ordered ahead is on its way, and making all of
+  // it here would hold up this frame for a tenth of a second.
+  if (std::exchange(orderedAhead_, {}) != path) engine::Screen::Prewarm(*source);
   const engine::Handle<engine::Node> node = source->Clone(GetNode());
   node->Get<UICutScene>()->onFinish = {this, [this, node, autoDestory, onFinished = std::move(onFinished)] {
                                          onFinished();
@@ -20,6 +21,13 @@ void UICutSceneLoader::ReadyAction(std::string_view path, bool autoDestory, engi
                                          willDestory = node;
                                          node->SetActive(false);
                                        }};
+}
+
+void UICutSceneLoader::OrderAhead(std::string_view path) {
+  const engine::Node* source = core::ResourceLoader::Load(path);
+  if (!source || !source->Get<UICutScene>()) return;
+  engine::Screen::OrderAhead(*source);
+  orderedAhead_ = path;
 }
 
 void UICutSceneLoader::OnFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/ui/UIObject.h"
@@ -13,8 +14,13 @@ class UICutSceneLoader : public core::UIObject {
 
   // `onFinished` is called once: when the cut scene ends, or at once when there is none at `path`.
   void ReadyAction(std::string_view path, bool autoDestory, engine::Callback<> onFinished);
+  // Has the art of the cut scene at `path` made in the background, for a ReadyAction a while later.
+  void OrderAhead(std::string_view path);
 
   void OnFrame() override;
+
+ private:
+  std::string orderedAhead_;
 };
 
 }  // namespace ui

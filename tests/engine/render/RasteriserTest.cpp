@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "engine/render/Rasteriser.h"
@@ -18,4 +19,37 @@ TEST_F(RasteriserTest, FreesWhatItIsHandedOnItsOwnThreadOrAtOnceWithoutOne) {
     ASSERT_EQ(freed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(freed.get() == std::this_thread::get_id(), !started);
   }
+}
+
+// Pictures needed now jump the queue, but never ahead of old atlas pages: those would pile up while a crowd of new
+// pictures is being made.
+TEST_F(RasteriserTest, FreesWhatItIsHandedBeforeMakingAnyPicture) {
+  Rasteriser& rasteriser = Rasteriser::Get();
+  rasteriser.Start();
+  const auto drawing = std::make_shared<const SvgDocument>(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="15"/></svg>)");
+  std::promise<void> release;
+  std::promise<void> busy;
+  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+    delete unused;
+    busy.set_value();
+    release.get_future().wait();
+  }));
+  busy.get_future().wait();
+
+  std::vector<std::future<Rasteriser::Pictures>> orders;
+  std::promise<int> madeBeforeFreeing;
+  std::future<int> made = madeBeforeFreeing.get_future();
+  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+    delete unused;
+    madeBeforeFreeing.set_value(static_cast<int>(std::ranges::count_if(orders, [](const auto& order) {
+      return order.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    })));
+  }));
+  for (const auto need : {Rasteriser::Need::Later, Rasteriser::Need::Now, Rasteriser::Need::Now})
+    orders.push_back(rasteriser.Order(drawing, 2, need));
+  release.set_value();
+  ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(made.get(), 0);
+  for (auto& order : orders) EXPECT_FALSE(order.get().empty());
 }

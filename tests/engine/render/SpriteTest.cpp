@@ -1,5 +1,6 @@
 #include "PictureTest.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -130,4 +131,31 @@ TEST_F(SpriteTest, ALargePictureOutOfSightForAWhileGivesBackItsMemoryAndComesBac
 
   node->SetActive(true);
   EXPECT_EQ(ColorAt(0, 0), "ff0000");
+}
+
+// Art too large for a frame's allowance, with nothing of it made yet, is left out of a frame or two rather than made on
+// the spot as a small stand-in, which still has to read the whole drawing.
+TEST_F(SpriteTest, LargeNewArtIsLeftOutUntilTheRasterisersThreadHasIt) {
+  Content::Override("Huge.svg",
+                    R"(<svg width="2400" height="2400"><rect width="2400" height="2400" fill="#ffffff"/></svg>)");
+  // The thread is kept busy until the first frame has been drawn.
+  std::promise<void> release;
+  Rasteriser::Get().Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+    delete unused;
+    release.get_future().wait();
+  }));
+  Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Huge"}}})");
+  const auto middle = [] {
+    const Bitmap picture = Screen::Draw().Rasterise();
+    return picture.At(picture.Width / 2, picture.Height / 2).r;
+  };
+  EXPECT_EQ(middle(), 0);
+  release.set_value();
+  bool shown = false;
+  for (int frame = 0; frame < 5000 && !shown; ++frame) {
+    shown = middle() == 255;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ColorAt(0, 0), "ffffff");
 }

@@ -1,0 +1,93 @@
+#include "engine/render/Atlas.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+using AtlasTest = EngineTest;
+
+namespace {
+
+// A picture whose every pixel differs, so that a misplaced row or column shows.
+Bitmap Numbered(int width, int height) {
+  Bitmap picture{width, height};
+  for (int i = 0; i < std::ssize(picture.Pixels); ++i)
+    picture.Pixels[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 7, 255};
+  return picture;
+}
+
+}  // namespace
+
+// The ring keeps the filter from reading a neighbour's pixels: it repeats the picture's own edge, corners included.
+TEST_F(AtlasTest, KeepsAPictureWithItsOwnEdgeRoundIt) {
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{700, 800}}) {
+    const Bitmap picture = Numbered(width, height);
+    const AtlasRegion region = Atlas::Get().Add(picture);
+    ASSERT_TRUE(region.Page);
+    ASSERT_EQ(region.Area.Width, width);
+    ASSERT_EQ(region.Area.Height, height);
+    const Bitmap& page = region.Page->Image;
+    for (int y = -1; y <= height; ++y) {
+      for (int x = -1; x <= width; ++x) {
+        ASSERT_EQ(page.At(region.Area.X + x, region.Area.Y + y),
+                  picture.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)))
+            << width << "x" << height << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_FALSE(Atlas::Get().Add(Bitmap{}).Page);
+}
+
+// A backdrop made on the rasteriser's thread is taken in by the game's, where copying it would cost a frame.
+TEST_F(AtlasTest, TakesALargePaddedPictureAsItsPageWithoutCopyingIt) {
+  Bitmap padded = Numbered(900, 1000).Padded({0, 0, 900, 1000});
+  const Pixel* pixels = padded.Pixels.data();
+  const AtlasRegion region = Atlas::Get().AddPadded(std::move(padded));
+  ASSERT_TRUE(region.Page);
+  EXPECT_TRUE(region.Page->Alone);
+  EXPECT_EQ(region.Page->Image.Pixels.data(), pixels);
+  EXPECT_EQ(region.Area.X, 1);
+  EXPECT_EQ(region.Area.Width, 900);
+}
+
+// Emptying an atlas that has grown too large makes again only what is in sight, and that is copied over a few frames,
+// not drawn again.
+TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScale) {
+  for (const float nextScale : {1.0f, 0.5f}) {
+    Atlas& atlas = Atlas::Get();
+    atlas.Prepare(1);
+    const Bitmap small = Numbered(30, 20);
+    const AtlasRegion shared = atlas.Add(small);
+    const AtlasRegion alone = atlas.Add(Numbered(900, 1000));
+    const std::uint64_t generation = atlas.Generation();
+    while (atlas.Generation() == generation) {
+      atlas.Add(Bitmap{2000, 2000});
+      atlas.Prepare(nextScale);
+    }
+
+    const bool carries = nextScale == 1;
+    EXPECT_EQ(atlas.Carries(generation), carries);
+    const AtlasRegion copy = atlas.Carry(shared, generation);
+    EXPECT_EQ(atlas.Carry(alone, generation).Page, carries ? alone.Page : nullptr);
+    ASSERT_EQ(copy.Page != nullptr, carries);
+    if (carries) {
+      EXPECT_NE(copy.Page, shared.Page);
+      for (int y = -1; y <= small.Height; ++y) {
+        for (int x = -1; x <= small.Width; ++x) {
+          ASSERT_EQ(copy.Page->Image.At(copy.Area.X + x, copy.Area.Y + y),
+                    small.At(std::clamp(x, 0, small.Width - 1), std::clamp(y, 0, small.Height - 1)));
+        }
+      }
+    }
+    if (carries) {
+      // A frame copies only so much, and the next one goes on.
+      int copies = 0;
+      while (atlas.MayCarryNow() && copies < 10'000) copies += atlas.Carry(shared, generation).Page != nullptr;
+      EXPECT_LT(copies, 10'000);
+      atlas.Prepare(nextScale);
+      EXPECT_TRUE(atlas.MayCarryNow());
+    }
+    for (int frame = 0; frame < 100 && atlas.Carries(generation); ++frame) atlas.Prepare(nextScale);
+    EXPECT_FALSE(atlas.Carries(generation));
+    EXPECT_FALSE(atlas.Carry(shared, generation).Page);
+  }
+}

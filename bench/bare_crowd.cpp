@@ -5,11 +5,13 @@
 //   build/release/bare_crowd 100
 #include <box2d/box2d.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -57,7 +59,16 @@ struct EnterCounter : b2ContactListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int count = argc > 1 ? std::atoi(argv[1]) : 100;
+  // A count that is not a whole positive number is refused, not read as 0 or as its digits up to the first letter.
+  int count = 100;
+  if (argc > 1) {
+    const std::string_view text = argv[1];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc{} || end != text.data() + text.size() || count < 1) {
+      std::fprintf(stderr, "error: the number of monsters must be a whole number from 1 up, not \"%s\"\n", argv[1]);
+      return EXIT_FAILURE;
+    }
+  }
   const float reach = 4.5f * std::sqrt(static_cast<float>(count) / 100);
   std::mt19937 random(1);
   auto scatter = [&](float radius) {

@@ -72,7 +72,12 @@ void Mutator::ChangeBytes(std::string& text, const std::string& other) {
   const size_t at = Below(text.size() + 1);
   switch (Below(8)) {
     case 0:
-      if (!text.empty()) text[Below(text.size())] ^= static_cast<char>(1 << Below(8));
+      if (!text.empty()) {
+        // The bit is drawn before the place, as it always was, so that a seed still gives the same inputs.
+        const int bit = 1 << Below(8);
+        char& byte = text[Below(text.size())];
+        byte = static_cast<char>(byte ^ bit);
+      }
       break;
     case 1:
       if (!text.empty()) text[Below(text.size())] = kBytes[Below(kBytes.size())];

@@ -130,7 +130,8 @@ int Fuzz(const std::string& name, const Options& options, std::vector<std::strin
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What fails, setting up the options as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   Options options;
   CLI::App app{
       "Feeds changed inputs to the readers of saves and content: they may refuse one, but never crash or hang.",
@@ -158,8 +159,8 @@ int main(int argc, char** argv) {
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const CLI::Error& error) {
     return app.exit(error);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "error: {}\n", error.what());
-    return EXIT_FAILURE;
   }
+} catch (const std::exception& error) {
+  fmt::print(stderr, "error: {}\n", error.what());
+  return EXIT_FAILURE;
 }

@@ -18,7 +18,7 @@ struct LoadedGraphs : std::map<std::string, AnimatorGraph> {};
 // The file laid over the one it extends: objects merge member by member, and null removes one.
 Json Expand(const std::string& path, std::vector<std::string>& chain) {
   const std::string file = path + ".json";
-  const Json own = LoadJson(file);
+  Json own = LoadJson(file);
   const FieldSource in(own, file);
   const auto extends = in.Find("Extends");
   if (!extends) return own;

@@ -59,7 +59,7 @@ void Rasteriser::Start() {
   // Pictures are made on the thread and freed on this one. With a heap of its own the thread would keep what they
   // leave free to itself, and the game would hold both.
   mallopt(M_ARENA_MAX, 1);
-  thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
 }
 
 std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
@@ -79,7 +79,7 @@ void Rasteriser::Discard(std::shared_ptr<const void> unused) {
   discarded_.push_back(std::move(unused));
 }
 
-void Rasteriser::Work(std::stop_token stop) {
+void Rasteriser::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (ordered_.wait(lock, stop, [this] { return !orders_.empty() || !discarded_.empty(); }) &&
          !stop.stop_requested()) {

@@ -34,7 +34,7 @@ class Rasteriser {
   void Discard(std::shared_ptr<const void> unused);
 
  private:
-  void Work(std::stop_token stop);
+  void Work(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any ordered_;

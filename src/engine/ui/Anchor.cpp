@@ -17,8 +17,10 @@ EnumTable EnumNames(Anchor) {
 Vec2 FractionOf(Anchor anchor) {
   // Each run of three values steps from left to right, or from top to bottom.
   const int value = static_cast<int>(anchor);
-  const float step = static_cast<float>(value % 3) / 2;
-  if (anchor <= Anchor::BottomRight) return {step, 1 - static_cast<float>(value / 3) / 2};
+  const int column = value % 3;
+  const int row = value / 3;
+  const float step = static_cast<float>(column) / 2;
+  if (anchor <= Anchor::BottomRight) return {step, 1 - static_cast<float>(row) / 2};
   return {StretchesX(anchor) ? 0.5f : step, StretchesY(anchor) ? 0.5f : 1 - step};
 }
 

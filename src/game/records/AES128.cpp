@@ -40,7 +40,8 @@ Block AES128::KeyFromDigest(const Block& digest) {
   std::string text;
   for (std::span<const uint8_t> rest{digest}; !rest.empty();) {
     const auto [length, valid] = FrontSequence(rest);
-    text += valid ? std::string(rest.begin(), rest.begin() + length) : "\xEF\xBF\xBD";
+    const std::span<const uint8_t> front = rest.first(length);
+    text += valid ? std::string(front.begin(), front.end()) : "\xEF\xBF\xBD";
     rest = rest.subspan(length);
   }
   Block key{};

@@ -27,14 +27,14 @@ std::shared_ptr<Item> Inventory::FindAtAnyLevel(ItemCatetory category, int id) c
 }
 
 ItemWrapper Inventory::AddItem(ItemCatetory category, int id, int level, int amount) {
-  const ItemWrapper item = GetItem(category, id, level);
+  ItemWrapper item = GetItem(category, id, level);
   if (item.IsInvalid()) return ItemWrapper{user_.Items.emplace_back(Item{category, id, level, amount}).Pointer()};
   item.SetAmount(core::Math::Add(item.Amount(), amount));
   return item;
 }
 
 ItemWrapper Inventory::RemoveItem(ItemCatetory category, int id, int level, int remove) {
-  const ItemWrapper item = GetItem(category, id, level);
+  ItemWrapper item = GetItem(category, id, level);
   if (item.IsValid() && item.Amount() >= remove) item.SetAmount(core::Math::Subtract(item.Amount(), remove));
   return item;
 }

@@ -46,7 +46,7 @@ void CAds::ShowRewardAd(const std::string& from, engine::Callback<bool> complete
     if (!skipAd) CountViewedVideo();
     return;
   }
-  root->RewardAd->ShowAd({this, [this, from, completed](bool watched) {
+  root->RewardAd->ShowAd({this, [this, from, completed = std::move(completed)](bool watched) {
                             watched ? OnWatched(from, completed) : OnNotWatched(completed);
                           }});
 }

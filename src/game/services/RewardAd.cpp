@@ -22,7 +22,7 @@ void RewardAd::OnFrame() {
 }
 
 void RewardAd::Init(engine::Callback<bool> completed) {
-  const auto report = [completed](bool succeed) {
+  const auto report = [completed = std::move(completed)](bool succeed) {
     if (!succeed) Logger::Error("The ads service failed to initialise.");
     completed(succeed);
   };
@@ -31,7 +31,9 @@ void RewardAd::Init(engine::Callback<bool> completed) {
 
 void RewardAd::LoadAd(engine::Callback<bool> completed) {
   DestroyAd();
-  const auto keep = [this, completed](const engine::AdsService::Loaded& loaded) { completed(Keep(loaded)); };
+  const auto keep = [this, completed = std::move(completed)](const engine::AdsService::Loaded& loaded) {
+    completed(Keep(loaded));
+  };
   engine::Services::Get().Ads->LoadRewarded(_adUnitId, {this, keep});
 }
 

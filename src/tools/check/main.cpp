@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "tools/Build.h"
 #include "tools/check/ContentCheck.h"
 
-int main(int argc, char** argv) {
+// What fails, loading the content as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   engine::EngineOptions options{.ContentFolder = build::ContentFolder()};
 
   CLI::App app{
@@ -21,4 +23,7 @@ int main(int argc, char** argv) {
   for (const std::string& problem : check.Problems()) std::fprintf(stderr, "error: %s\n", problem.c_str());
   std::printf("%d files checked, %zu faults\n", files, check.Problems().size());
   return check.Problems().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return 1;
 }

@@ -23,6 +23,8 @@ struct Options {
 void ReadSize(const std::string& text, Options& options) {
   const auto fits = [](int side) { return side >= 16 && side <= 16384; };
   char rest = 0;
+  // A width of five digits keeps each number far from overflowing, so sscanf has no error to hide.
+  // NOLINTNEXTLINE(cert-err34-c)
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) != 2 || !fits(options.Width) ||
       !fits(options.Height)) {
     throw CLI::ValidationError("--size", "give a width and a height in pixels, such as 540x960");
@@ -46,7 +48,8 @@ int Play(Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What fails, setting up the options as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   engine::CatchQuitSignals();
 
   Options options;
@@ -65,11 +68,11 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    return Play(options);
   } catch (const CLI::Success& request) {
     return app.exit(request);
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-    return EXIT_FAILURE;
   }
+  return Play(options);
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return EXIT_FAILURE;
 }

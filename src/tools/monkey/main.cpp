@@ -7,7 +7,8 @@
 #include "tools/monkey/Broken.h"
 #include "tools/monkey/Monkey.h"
 
-int main(int argc, char** argv) {
+// What fails, setting up the options as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   monkey::Options options;
   std::string expected;
 
@@ -43,8 +44,8 @@ int main(int argc, char** argv) {
     engine::Log::Error("monkey: {}; replay with --seed {} --frames {}", broken.what(), options.Game.Seed,
                        options.Frames);
     return EXIT_FAILURE;
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-    return EXIT_FAILURE;
   }
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return EXIT_FAILURE;
 }

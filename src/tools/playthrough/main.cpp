@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 #include "tools/playthrough/Playthrough.h"
 
-int main(int argc, char** argv) {
+// What fails, setting up the options as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   const std::map<std::string, std::string> locales{{"US", "en_US"}, {"KR", "ko_KR"}, {"JP", "ja_JP"}};
   std::string language = "US";
   playthrough::Options options;
@@ -41,13 +42,13 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    setenv("LANG", locales.at(language).c_str(), 1);
-    playthrough::Playthrough{options}.Run();
-    return EXIT_SUCCESS;
   } catch (const CLI::Success& request) {
     return app.exit(request);
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-    return EXIT_FAILURE;
   }
+  setenv("LANG", locales.at(language).c_str(), 1);
+  playthrough::Playthrough{options}.Run();
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return EXIT_FAILURE;
 }

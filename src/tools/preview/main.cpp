@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "tools/Build.h"
 #include "tools/preview/Preview.h"
 #include "tools/preview/PreviewApp.h"
 
-int main(int argc, char** argv) {
+// What fails, drawing as well, is an error line and a status, never an abort.
+int main(int argc, char** argv) try {
   PreviewOptions preview;
   engine::EngineOptions options{.ContentFolder = build::ContentFolder()};
   std::string output = "preview.png";
@@ -37,4 +39,7 @@ int main(int argc, char** argv) {
   engine::Engine run(options);
   if (preview.Ui) StartPreviewApp(run, language);
   return TakePreview(run, preview).SavePng(output) ? 0 : 1;
+} catch (const std::exception& error) {
+  engine::Log::Error(error.what());
+  return 1;
 }

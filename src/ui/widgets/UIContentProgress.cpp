@@ -22,7 +22,7 @@ UIContentProgress* UIContentProgress::SetProgress(int remainSec, float rate) {
 
 void UIContentProgress::CompletedAnimation(engine::Callback<> completed) {
   Animator->SetTrigger("Complete");
-  engine::Sequence(this).AppendInterval(2).OnComplete(completed);
+  engine::Sequence(this).AppendInterval(2).OnComplete(std::move(completed));
 }
 
 }  // namespace ui

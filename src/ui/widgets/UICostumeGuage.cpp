@@ -68,7 +68,7 @@ UICostumeGuage* UICostumeGuage::ChargeAnimation(int progress, engine::Callback<>
                  .Append(engine::tween::PunchScale(GetNode(), {0, 0.5f, 0}, 0.1f))
                  .Append(std::move(fill))
                  .Join(std::move(count))
-                 .OnComplete([this, target, completed] {
+                 .OnComplete([this, target, completed = std::move(completed)] {
                    SetGuage(target, Max);
                    completed();
                  });

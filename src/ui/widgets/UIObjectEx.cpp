@@ -15,7 +15,7 @@ void Click() {
 
 void UIObjectEx::AddListener(engine::Button* button, std::function<void()> action) {
   if (!button) return;
-  button->OnClick.Add({engine::Owner::Lasting(button), [action] {
+  button->OnClick.Add({engine::Owner::Lasting(button), [action = std::move(action)] {
                          if (action) action();
                          Click();
                        }});
@@ -23,7 +23,7 @@ void UIObjectEx::AddListener(engine::Button* button, std::function<void()> actio
 
 void UIObjectEx::AddListener(engine::Toggle* toggle, std::function<void(bool)> action) {
   if (!toggle) return;
-  toggle->OnValueChanged.Add({engine::Owner::Lasting(toggle), [action](bool isOn) {
+  toggle->OnValueChanged.Add({engine::Owner::Lasting(toggle), [action = std::move(action)](bool isOn) {
                                 if (action) action(isOn);
                                 if (isOn) Click();
                               }});

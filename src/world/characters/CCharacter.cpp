@@ -47,7 +47,7 @@ void CCharacter::TakeHit(core::IController* hitter, controller::Hit hit) {
     engine::Log::Error("??????");
 }
 
-bool CCharacter::Hit(core::IController* attacker, controller::Hit hit) {
+bool CCharacter::Hit(core::IController* attacker, const controller::Hit& hit) {
   if (Time::Scale() == 0 || IsDie()) return false;
   const table::RowHit row = table::RowEx::GetRowHit(Rows(), hit.Id, hit.Level);
   ShowImpact(row, hit.Position);

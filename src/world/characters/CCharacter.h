@@ -37,7 +37,7 @@ class CCharacter : public core::ControllerObject, public IAttacker, public IHeal
   virtual void Speech(const table::RowSpeechBubble& row, engine::Callback<> onCompleted = {});
   void TakeHit(core::IController* hitter, controller::Hit hit) override;
   // Whether the hit landed. None does on the dead, or while time stands still.
-  virtual bool Hit(core::IController* attacker, controller::Hit hit);
+  virtual bool Hit(core::IController* attacker, const controller::Hit& hit);
   virtual void Kill(core::IController* defencer);
   virtual void Die(core::IController* attacker);
   virtual void Revival(engine::Vec3 pos);

@@ -52,7 +52,7 @@ void CPlayer::Stop() {
   if (Actor && Actor->IsAlloc) Halt();
 }
 
-bool CPlayer::Hit(core::IController* attacker, controller::Hit hit) {
+bool CPlayer::Hit(core::IController* attacker, const controller::Hit& hit) {
   if (NoDamage) return false;
   engine::Haptics::Play(engine::Haptic::Warning);
   AddFever(RowCostumeStat.FeverUpDamaged);

@@ -32,7 +32,7 @@ class CPlayer final : public CCharacter, public IStats {
   engine::Lease<engine::Object> CloseUpBy;  // the doing that has the camera zoomed in on the hero
 
   // Equips the costume and takes its stats and its actor. One that isn't owned gives way to the default costume.
-  void SetCostume(int id, engine::Callback<> completed = {});
+  void SetCostume(int id, const engine::Callback<>& completed = {});
   // During a fever, the fever row of that costume and level takes its place until the fever ends.
   void SetStat(const table::RowCostumeStat& stat);
   int GetStatUpValue(table::StatType statType) const;
@@ -64,7 +64,7 @@ class CPlayer final : public CCharacter, public IStats {
   void Play() override;
   void Stop() override;
   void TakeHit(core::IController* defencer, controller::Hit hit) override;
-  bool Hit(core::IController* attacker, controller::Hit hit) override;
+  bool Hit(core::IController* attacker, const controller::Hit& hit) override;
   void Kill(core::IController* defencer) override;
   void Die(core::IController* attacker) override;
 

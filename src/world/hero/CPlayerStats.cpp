@@ -32,7 +32,7 @@ table::RowCostume Equip(Inventory& inventory, table::RowCostume costume) {
 
 }  // namespace
 
-void CPlayer::SetCostume(int id, engine::Callback<> completed) {
+void CPlayer::SetCostume(int id, const engine::Callback<>& completed) {
   table::RowCostume costume = RowEx::GetRowCostume(Rows(), id);
   if (!costume.IsValid()) return engine::Log::Error("Unknown Costume Id {}", id);
   int level = 1;

@@ -58,7 +58,7 @@ void CMonster::Update(float deltatime) {
   if (frozen) Halt();
 }
 
-bool CMonster::Hit(core::IController* attacker, controller::Hit hit) {
+bool CMonster::Hit(core::IController* attacker, const controller::Hit& hit) {
   if (!CCharacter::Hit(attacker, hit)) return false;
   if (auto* patrol = GetRunning<doing::DMonsterPatrol>()) {
     patrol->Finish();

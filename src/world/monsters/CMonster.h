@@ -44,7 +44,7 @@ class CMonster : public CCharacter, public IStats {
   void Init() override;
   void Play() override;
   void Update(float deltatime) override;
-  bool Hit(core::IController* attacker, controller::Hit hit) override;
+  bool Hit(core::IController* attacker, const controller::Hit& hit) override;
   void Die(core::IController* killer) override;
 
  private:

@@ -23,7 +23,7 @@ void FallingBlast::Drop(engine::Vec3 at, float scale, engine::Callback<engine::V
       .Append(engine::tween::Move(falling, at, FallingSec))
       .Join(engine::tween::Scale(falling, engine::Vec3(scale), FallingSec))
       .With(engine::Ease::InCirc)
-      .OnComplete([mark, blast, at, landed] {
+      .OnComplete([mark, blast, at, landed = std::move(landed)] {
         if (mark) mark->RestoreSelf();
         if (blast) blast->RestoreSelf();
         landed(at);

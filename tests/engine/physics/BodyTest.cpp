@@ -50,6 +50,7 @@ TEST_P(BodiesAtRate, NobodyIsShotOrSqueezedThroughAWall) {
 
 TEST_F(Bodies, AWalkerSlidesAlongAWallOfTilesAndThroughOneThatIsSwitchedOff) {
   std::vector<Node*> tiles;
+  tiles.reserve(8);
   for (int x = 0; x < 8; ++x) tiles.push_back(Put("tile", "Wall", {x, 1}, R"("BoxCollider": {})"));
   Node* hero = PutWalker("hero", {0, 0.24f});
   const auto walk = [&](Vec2 velocity) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Label.h"
@@ -21,7 +23,7 @@ enum class Part { File, Record, Fallback };
 struct Damage {
   const char* Name;
   Part Where;
-  std::string (*Done)(std::string text);
+  std::string (*Done)(const std::string& text);
   int CoinsAfter;      // kTitleMessage: the title says that the save can't be read
   const char* Logged;  // a part of the first error, or "" for none
   bool Kept;           // whether the damaged file is kept beside
@@ -30,8 +32,13 @@ struct Damage {
 
 constexpr int kTitleMessage = -1;
 
-std::string Cut(std::string text) { return text.substr(0, text.size() / 2); }
-std::string FlipBit(std::string text) { return text.replace(text.size() / 3, 1, 1, text[text.size() / 3] ^ 0x10); }
+std::string Cut(const std::string& text) { return text.substr(0, text.size() / 2); }
+std::string FlipBit(const std::string& text) {
+  std::string flipped = text;
+  char& byte = flipped[text.size() / 3];
+  byte = static_cast<char>(byte ^ 0x10);
+  return flipped;
+}
 std::string Encrypt(std::string_view text) { return AES128{}.Encrypt(text); }
 std::string Replace(std::string text, std::string_view what, std::string_view with) {
   return text.replace(text.find(what), what.size(), with);
@@ -44,32 +51,32 @@ std::string LastRecordWith(std::string_view fields) {
 // The last save holds 22 coins, and the one before it 11. Both are in stage 1, with no costume on.
 const Damage kDamages[] = {
     {"file cut short", Part::File, Cut, 11, "preferences.json is damaged", true},
-    {"file emptied", Part::File, [](std::string) { return std::string{}; }, 11, "is damaged", true},
-    {"file's first byte changed", Part::File, [](std::string text) { return text.replace(0, 1, "z"); }, 11,
-     "is damaged", true},
+    {"file emptied", Part::File, [](const auto&) { return std::string{}; }, 11, "is damaged", true},
+    {"file's first byte changed", Part::File, [](const auto& text) { return "z" + text.substr(1); }, 11, "is damaged",
+     true},
     {"file's bit flipped", Part::File, FlipBit, 22, "S1", true},
-    {"file with a list", Part::File, [](std::string text) { return "[" + text + "]"; }, 11, "is damaged", true},
+    {"file with a list", Part::File, [](const auto& text) { return "[" + text + "]"; }, 11, "is damaged", true},
     {"record key null", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": null, "x": ")"); }, 11, "is damaged", true},
+     [](const auto& text) { return Replace(text, R"("S1": ")", R"("S1": null, "x": ")"); }, 11, "is damaged", true},
     {"record key a huge number", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 1e400, "x": ")"); }, 11, "is damaged", true},
+     [](const auto& text) { return Replace(text, R"("S1": ")", R"("S1": 1e400, "x": ")"); }, 11, "is damaged", true},
     {"record key a number", Part::File,
-     [](std::string text) { return Replace(text, R"("S1": ")", R"("S1": 7, "x": ")"); }, 22, "S1", true},
+     [](const auto& text) { return Replace(text, R"("S1": ")", R"("S1": 7, "x": ")"); }, 22, "S1", true},
     {"record cut short", Part::Record, Cut, 22, "S1", true},
     {"record's bit flipped", Part::Record, FlipBit, 22, "S1", true},
-    {"record's text cut short", Part::Record, [](std::string text) { return Encrypt(Cut(AES128{}.Decrypt(text))); }, 22,
+    {"record's text cut short", Part::Record, [](const auto& text) { return Encrypt(Cut(AES128{}.Decrypt(text))); }, 22,
      "parse error", true},
-    {"record of nothing", Part::Record, [](std::string) { return Encrypt("null"); }, 22, "null", true},
+    {"record of nothing", Part::Record, [](const auto&) { return Encrypt("null"); }, 22, "null", true},
     {"record with a text for a number", Part::Record,
-     [](std::string) { return LastRecordWith(R"("Stage": {"Id": "3"})"); }, 22, "Stage.Id", true},
-    {"record with a huge amount", Part::Record, [](std::string) { return Encrypt(R"({"Items": [{"Amount": 1e30}]})"); },
+     [](const auto&) { return LastRecordWith(R"("Stage": {"Id": "3"})"); }, 22, "Stage.Id", true},
+    {"record with a huge amount", Part::Record, [](const auto&) { return Encrypt(R"({"Items": [{"Amount": 1e30}]})"); },
      22, "too big", true},
     {"record with null lists", Part::Record,
-     [](std::string) { return Encrypt(R"({"Idx": "me", "Items": null, "Stage": {"Triggers": null}})"); }, 0, "", false},
+     [](const auto&) { return Encrypt(R"({"Idx": "me", "Items": null, "Stage": {"Triggers": null}})"); }, 0, "", false},
     {"record in a stage that the tables lack", Part::Record,
-     [](std::string) { return LastRecordWith(R"("Stage": {"Id": 99})"); }, 22, "stage 99", false},
+     [](const auto&) { return LastRecordWith(R"("Stage": {"Id": 99})"); }, 22, "stage 99", false},
     {"record in a costume that the tables lack", Part::Record,
-     [](std::string) { return LastRecordWith(R"("EquipSlots": [{"Slot": 1, "EquipItem": 777}])"); }, 22, "costume 777",
+     [](const auto&) { return LastRecordWith(R"("EquipSlots": [{"Slot": 1, "EquipItem": 777}])"); }, 22, "costume 777",
      false, 1001},
     {"fallback cut short alone", Part::Fallback, Cut, 22, "", false},
     {"record and fallback cut short", Part::Fallback, Cut, kTitleMessage, "S2", true},
@@ -101,7 +108,7 @@ class DamagedSaveTest : public GameTest {
       if (damage.CoinsAfter == kTitleMessage) file["S1"] = damage.Done(file["S1"]);
     }
     if (damage.Where == Part::Record) file["S1"] = damage.Done(file["S1"]);
-    const std::string text = damage.Where == Part::File ? damage.Done(file.dump(2)) : file.dump(2);
+    std::string text = damage.Where == Part::File ? damage.Done(file.dump(2)) : file.dump(2);
     WriteFile(folder_ / "preferences.json", text);
     Kill();
     return text;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/services/CBeginnerQuest.h"
 #include "tables/RowEx.h"
 #include "ui/popups/PopupTest.h"

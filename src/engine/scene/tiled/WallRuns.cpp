@@ -5,7 +5,7 @@ namespace engine::tiled {
 std::vector<WallRun> FindWallRuns(const std::vector<bool>& solid, int columns) {
   const int rows = static_cast<int>(solid.size()) / columns;
   const auto inside = [&](int x, int y) { return x >= 0 && x < columns && y >= 0 && y < rows; };
-  const auto isSolid = [&](int x, int y) { return inside(x, y) && solid[static_cast<std::size_t>(y * columns + x)]; };
+  const auto isSolid = [&](int x, int y) { return inside(x, y) && solid[static_cast<std::size_t>(y) * columns + x]; };
   const auto isOpen = [&](int x, int y) { return inside(x, y) && !isSolid(x, y); };
 
   std::vector<WallRun> runs;

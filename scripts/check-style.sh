@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: check-style.sh [--tidy [FOLDER...]]. Fails on C++ that clang-format would change and on an include that
+# Usage: check-style.sh [--tidy [FOLDER or FILE...]]. Fails on C++ that clang-format would change and on an include that
 # points the wrong way. With --tidy, also on any finding of the checks in .clang-tidy in the sources of the given
 # folders (src, tests and bench when none is given). That parses each file once more, as many at a time as
 # CMAKE_BUILD_PARALLEL_LEVEL says (default: one for each core). It is run by hand, not by test.sh: the whole run takes
@@ -25,11 +25,12 @@ cmake --preset release -B build/tidy/configured >/dev/null
 # The same commands, less the precompiled header, which is GCC's own format; each file includes what it uses.
 python3 - build/tidy/configured/compile_commands.json build/tidy/compile_commands.json "${folders[*]}" "${unparsed[@]}" <<'EOF'
 import json, os, shlex, sys
-ours = tuple(os.path.join(os.getcwd(), folder.rstrip("/")) + os.sep for folder in sys.argv[3].split())
+given = [os.path.join(os.getcwd(), path.rstrip("/")) for path in sys.argv[3].split()]
+ours = tuple(given) + tuple(path + os.sep for path in given)
 skipped = {os.path.join(os.getcwd(), path) for path in sys.argv[4:]}
 entries = []
 for entry in json.load(open(sys.argv[1])):
-    if not entry["file"].startswith(ours) or entry["file"] in skipped:
+    if not (entry["file"] in ours or entry["file"].startswith(ours)) or entry["file"] in skipped:
         continue
     words, kept = shlex.split(entry.pop("command")), []
     while words:

@@ -120,10 +120,13 @@ AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
 AtlasRegion Atlas::Place(Bitmap padded) {
   const auto [page, area] = Reserve(padded.Width, padded.Height);
   Bitmap& image = page->Image;
-  if (page->Alone) image = std::move(padded);
-  image.Height = std::max(image.Height, area.Y + area.Height);
-  image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-  if (!page->Alone) image.Paste(padded, area.X, area.Y);
+  if (page->Alone) {
+    image = std::move(padded);
+  } else {
+    image.Height = std::max(image.Height, area.Y + area.Height);
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
+    image.Paste(padded, area.X, area.Y);
+  }
   page->Changed.push_back(area);
   return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
 }

@@ -165,7 +165,7 @@ std::span<SpriteArt::Image> SpriteArt::Make(int size) {
   return Drawn(size);
 }
 
-void SpriteArt::Store(int size, Rasteriser::Pictures pictures) {
+void SpriteArt::Store(int size, Rasteriser::Pictures&& pictures) {
   for (auto& [at, pixels] : pictures) {
     sizes_[size].Images.push_back({{Bounds.Min + at.Min * Bounds.Size(), Bounds.Min + at.Max * Bounds.Size()},
                                    Atlas::Get().AddPadded(std::move(pixels))});

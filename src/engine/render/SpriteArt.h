@@ -69,7 +69,7 @@ class SpriteArt {
   bool Has(int size);
   std::span<Image> Drawn(int size);
   std::span<Image> Make(int size);
-  void Store(int size, Rasteriser::Pictures pictures);
+  void Store(int size, Rasteriser::Pictures&& pictures);
 
   std::shared_ptr<const SvgDocument> drawing_;
   std::shared_ptr<AtlasPage> ownPage_;  // A blank sprite has this in place of a drawing.

@@ -27,7 +27,7 @@ engine::Task PageClearDundeon::Enter() {
   UIRoot()->OpenPage<ui::UIPageClearDungeon>();
   root.Sound->StopEventBGM();
   root.Sound->PlayAFX("DungeonClear");
-  const auto findLoader = [this] {
+  const auto findLoader = [] {
     return UIRoot()->GetNode()->GetInChildren<ui::UICutSceneLoader>(engine::Inactive::Include);
   };
   // The cut scene's art is made in the background during the pause.

@@ -97,7 +97,7 @@ TEST_F(Steering, AThumbPutDownDuringTheOpeningTourSteersWhenTheTourEnds) {
   UseArena(R"({"Triggers": {"Children": {"Pad": {"Extends": "Actors/Stage/PressPad", "Position": [0, 6]}}}})");
   driver::StoreRecord(driver::SettledRecord());
   Launch();
-  ASSERT_TRUE(StepUntil([this] { return Dungeon() && Dungeon()->IsPlayingGame() && !IsPlaying(); }));
+  ASSERT_TRUE(StepUntil([] { return Dungeon() && Dungeon()->IsPlayingGame() && !IsPlaying(); }));
   ASSERT_FALSE(UI().UserInput->IsOpened()) << "the tour leaves the stick open";
   const Vec2 thumb{520, 280};
   VirtualInput::Press(thumb);

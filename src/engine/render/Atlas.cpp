@@ -18,6 +18,24 @@ constexpr float kPixelBudget = 20e6f;
 // 15 to 26 ms.
 constexpr std::uint64_t kFramesToCarry = 30;
 constexpr int kCarriedPerFrame = 500'000;
+// Rows of a shared page are made ready this far ahead of those in use (4 MB), so that the game's thread takes no page
+// faults as it puts pictures on them: those cost more than the copying.
+constexpr int kRowsReadyAhead = 256;
+
+std::shared_ptr<AtlasPage> MakeSharedPage() {
+  auto page = std::make_shared<AtlasPage>();
+  page->Width = page->Image.Width = kPageSide;
+  page->Height = kPageSide;
+  // Untouched rows cost no memory, and the page never has to be moved.
+  page->Image.Pixels.reserve(static_cast<std::size_t>(kPageSide) * kPageSide);
+  return page;
+}
+
+void Populate(const std::shared_ptr<AtlasPage>& page, int firstRow, int rows) {
+  const auto rowBytes = static_cast<std::size_t>(page->Width) * sizeof(Pixel);
+  const std::span<std::byte> memory{reinterpret_cast<std::byte*>(page->Image.Pixels.data()), rowBytes * page->Height};
+  Rasteriser::Get().Populate(page, memory.subspan(rowBytes * firstRow, rowBytes * rows));
+}
 
 // Sprites may outlive a run, so no two atlases ever share a generation.
 std::uint64_t NextGeneration() {
@@ -90,7 +108,9 @@ void Atlas::Prepare(float scale) {
   if (carry) carried = std::move(pages_);
   discard(pages_);
   const std::uint64_t frame = frame_, generation = generation_;
+  std::shared_ptr<AtlasPage> spare = std::move(spare_);
   *this = Atlas{};
+  spare_ = std::move(spare);
   scale_ = scale;
   frame_ = frame;
   carried_ = std::move(carried);
@@ -112,35 +132,62 @@ AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
     carried_.erase(page);
     return region;
   }
+  carryRoom_ -= region.Area.Width * region.Area.Height;
+  return Copy(region);
+}
+
+AtlasRegion Atlas::Copy(const AtlasRegion& region, bool whiten) {
+  if (!region.Page) return {};
   const PixelRect& area = region.Area;
-  carryRoom_ -= area.Width * area.Height;
-  return Place(region.Page->Image.Crop({area.X - 1, area.Y - 1, area.Width + 2, area.Height + 2}));
+  const AtlasRegion copy = Place(region.Page->Image, {area.X - 1, area.Y - 1, area.Width + 2, area.Height + 2});
+  if (whiten) {
+    const PixelRect& into = copy.Area;
+    Bitmap& image = copy.Page->Image;
+    for (int y = into.Y - 1; y <= into.Y + into.Height; ++y) {
+      for (Pixel& pixel : std::span{&image.At(into.X - 1, y), static_cast<std::size_t>(into.Width) + 2}) {
+        pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+      }
+    }
+  }
+  return copy;
 }
 
 AtlasRegion Atlas::Place(Bitmap padded) {
   const auto [page, area] = Reserve(padded.Width, padded.Height);
-  Bitmap& image = page->Image;
   if (page->Alone) {
-    image = std::move(padded);
+    page->Image = std::move(padded);
   } else {
-    image.Height = std::max(image.Height, area.Y + area.Height);
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-    image.Paste(padded, area.X, area.Y);
+    RowsFor(*page, area).Paste(padded, area.X, area.Y);
   }
   page->Changed.push_back(area);
   return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
 }
 
+AtlasRegion Atlas::Place(const Bitmap& source, PixelRect padded) {
+  const auto [page, area] = Reserve(padded.Width, padded.Height);
+  if (page->Alone) {
+    page->Image = source.Crop(padded);
+  } else {
+    RowsFor(*page, area).Paste(source, padded, area.X, area.Y);
+  }
+  page->Changed.push_back(area);
+  return {page, {area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}};
+}
+
+Bitmap& Atlas::RowsFor(AtlasPage& page, const PixelRect& area) {
+  Bitmap& image = page.Image;
+  image.Height = std::max(image.Height, area.Y + area.Height);
+  image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
+  ReadyRows();
+  return image;
+}
+
 AtlasRegion Atlas::Reserve(int width, int height) {
-  const auto addPage = [this](int pageWidth, int pageHeight) {
-    AtlasPage* page = pages_.emplace_back(std::make_shared<AtlasPage>()).get();
-    page->Width = page->Image.Width = pageWidth;
-    page->Height = pageHeight;
-    return page;
-  };
   if (static_cast<float>(width * height) > kLargestSharedArea * scale_ * scale_ ||
       std::max(width, height) > kPageSide) {
-    AtlasPage* page = addPage(width, height);
+    AtlasPage* page = pages_.emplace_back(std::make_shared<AtlasPage>()).get();
+    page->Width = page->Image.Width = width;
+    page->Height = height;
     page->Alone = true;
     return {page, {0, 0, width, height}};
   }
@@ -154,14 +201,31 @@ AtlasRegion Atlas::Reserve(int width, int height) {
     if (level < top) std::tie(column, top) = std::pair{first, level};
   }
   if (top + height > kPageSide) {
-    shared_ = addPage(kPageSide, kPageSide);
-    // Untouched rows cost no memory, and the page never has to be moved.
-    shared_->Image.Pixels.reserve(static_cast<std::size_t>(kPageSide) * kPageSide);
+    shared_ = StartSharedPage();
     skyline_.assign(kPageSide / kColumnWidth, 0);
     column = top = 0;
   }
   std::fill_n(&skyline_[column], columns, top + height);
   return {shared_, {column * kColumnWidth, top, width, height}};
+}
+
+AtlasPage* Atlas::StartSharedPage() {
+  if (!spare_) {
+    spare_ = MakeSharedPage();
+    Populate(spare_, 0, kRowsReadyAhead);
+  }
+  AtlasPage* page = pages_.emplace_back(std::move(spare_)).get();
+  readyRows_ = kRowsReadyAhead;
+  spare_ = MakeSharedPage();
+  Populate(spare_, 0, kRowsReadyAhead);
+  return page;
+}
+
+void Atlas::ReadyRows() {
+  const int wanted = std::min(shared_->Image.Height + kRowsReadyAhead, kPageSide);
+  if (wanted - readyRows_ < kRowsReadyAhead / 2) return;
+  Populate(shared_->shared_from_this(), readyRows_, wanted - readyRows_);
+  readyRows_ = wanted;
 }
 
 }  // namespace engine

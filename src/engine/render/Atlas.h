@@ -45,6 +45,9 @@ class Atlas {
   AtlasRegion AddPadded(Bitmap padded);
   // Adds a white shape, such as a glyph, from its coverage: `width` bytes to a row, rows from the top.
   AtlasRegion AddCoverage(int width, int height, std::span<const std::uint8_t> coverage);
+  // A copy of a region's picture, such as one of its silhouette, made where new pictures go; `whiten` makes it white
+  // as far as it is opaque.
+  AtlasRegion Copy(const AtlasRegion& region, bool whiten = false);
   // Frees a large picture's page; the region is not to be drawn again. Does nothing for a picture that shares one.
   void Release(const AtlasRegion& region);
   // Plain white, for untextured shapes.
@@ -68,7 +71,16 @@ class Atlas {
  private:
   // Keeps the ring of pixels round `padded` out of the region, for the filter to read.
   AtlasRegion Place(Bitmap padded);
+  // The same for the part of a page that holds a padded picture, copied straight across: a copy by way of a picture
+  // of its own costs twice, and new memory for a large one costs page faults.
+  AtlasRegion Place(const Bitmap& page, PixelRect padded);
+  // Grows a shared page to take in what goes at `area`.
+  Bitmap& RowsFor(AtlasPage& page, const PixelRect& area);
   AtlasRegion Reserve(int width, int height);
+  // A shared page to fill, with its first rows made ready.
+  AtlasPage* StartSharedPage();
+  // Has the rasteriser's thread make rows of the page being filled ready ahead of the pictures put on them.
+  void ReadyRows();
 
   float scale_ = 1;
   std::uint64_t generation_;
@@ -80,6 +92,9 @@ class Atlas {
   int carryRoom_ = 0;               // Pixels that this frame may still copy.
   AtlasPage* shared_ = nullptr;     // The page being filled.
   std::vector<int> skyline_;        // How far down each of its columns is used.
+  int readyRows_ = 0;               // Of the page being filled: rows that are, or have been ordered, ready.
+  // The next shared page, made ready before it is needed: after an emptying, the first frames fill one at once.
+  std::shared_ptr<AtlasPage> spare_;
   AtlasRegion white_;
   AtlasRegion band_;
 };

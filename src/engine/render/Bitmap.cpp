@@ -47,8 +47,10 @@ Bitmap Bitmap::Padded(PixelRect area) const {
   return padded;
 }
 
-void Bitmap::Paste(const Bitmap& source, int x, int y) {
-  for (int row = 0; row < source.Height; ++row) std::copy_n(&source.At(0, row), source.Width, &At(x, y + row));
+void Bitmap::Paste(const Bitmap& source, PixelRect from, int x, int y) {
+  for (int row = 0; row < from.Height; ++row) {
+    std::copy_n(&source.At(from.X, from.Y + row), from.Width, &At(x, y + row));
+  }
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

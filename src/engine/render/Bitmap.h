@@ -56,7 +56,8 @@ struct Bitmap {
   // The area with a ring of its own edge's pixels round it, which keeps tiles that lie side by side free of seams.
   // Empty for an empty area.
   Bitmap Padded(PixelRect area) const;
-  void Paste(const Bitmap& source, int x, int y);
+  void Paste(const Bitmap& source, int x, int y) { Paste(source, {0, 0, source.Width, source.Height}, x, y); }
+  void Paste(const Bitmap& source, PixelRect from, int x, int y);
   // Logs an error and answers false when the file can't be written.
   bool SavePng(const std::filesystem::path& file) const;
 

@@ -1,6 +1,8 @@
 #include "engine/render/Rasteriser.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -35,6 +37,15 @@ PixelRect FindWindow(const SvgDocument& drawing, const SvgDocument::Piece& piece
           std::min((ink.Y + ink.Height) * height / probe.Height + 1, height) - top};
 }
 
+// Faults in the whole pages that lie within `memory`, without changing what they hold. Older kernels can't; the game's
+// thread then takes the faults as it writes.
+void PopulateNow(std::span<std::byte> memory) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = (reinterpret_cast<std::uintptr_t>(memory.data()) + page - 1) / page * page;
+  const auto last = (reinterpret_cast<std::uintptr_t>(memory.data() + memory.size())) / page * page;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
+
 }  // namespace
 
 Rasteriser& Rasteriser::Get() { return PerRun<Rasteriser>(); }
@@ -60,6 +71,7 @@ void Rasteriser::Start() {
   // leave free to itself, and the game would hold both.
   mallopt(M_ARENA_MAX, 1);
   thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  populator_ = std::jthread([this](const std::stop_token& stop) { Populate(stop); });
 }
 
 std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
@@ -77,6 +89,25 @@ void Rasteriser::Discard(std::shared_ptr<const void> unused) {
   const std::scoped_lock lock(mutex_);
   ordered_.notify_one();
   discarded_.push_back(std::move(unused));
+}
+
+void Rasteriser::Populate(std::shared_ptr<const void> owner, std::span<std::byte> memory) {
+  if (!IsStarted() || memory.empty()) return;
+  const std::scoped_lock lock(populateMutex_);
+  toPopulate_.notify_one();
+  populated_.emplace_back(std::move(owner), memory);
+}
+
+void Rasteriser::Populate(const std::stop_token& stop) {
+  std::unique_lock lock(populateMutex_);
+  while (toPopulate_.wait(lock, stop, [this] { return !populated_.empty(); }) && !stop.stop_requested()) {
+    auto memory = std::exchange(populated_, {});
+    lock.unlock();
+    for (auto& [owner, bytes] : memory) PopulateNow(bytes);
+    // Freed here, if the atlas has let go of it meanwhile.
+    memory.clear();
+    lock.lock();
+  }
 }
 
 void Rasteriser::Work(const std::stop_token& stop) {

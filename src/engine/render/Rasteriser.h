@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <span>
 #include <thread>
 
 #include "engine/render/Box.h"
@@ -32,16 +33,24 @@ class Rasteriser {
   // Frees what this holds the last reference to on the thread, before anything ordered, then or later; or at once
   // without a thread.
   void Discard(std::shared_ptr<const void> unused);
+  // Makes memory that the game's thread is about to write ready, so that the game's thread does not take its page
+  // faults. On a thread of its own, which a picture being made can't hold up; nothing without the threads.
+  void Populate(std::shared_ptr<const void> owner, std::span<std::byte> memory);
 
  private:
   void Work(const std::stop_token& stop);
+  void Populate(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any ordered_;
   std::deque<std::packaged_task<Pictures()>> orders_;
   // Apart, or pictures needed now would keep going ahead of them, and old atlas pages would pile up.
   std::vector<std::shared_ptr<const void>> discarded_;
-  std::jthread thread_;  // Last, so that it ends before the rest goes.
+  std::jthread thread_;  // After what it uses, so that it ends before that goes.
+  std::mutex populateMutex_;
+  std::condition_variable_any toPopulate_;
+  std::vector<std::pair<std::shared_ptr<const void>, std::span<std::byte>>> populated_;
+  std::jthread populator_;
 };
 
 }  // namespace engine

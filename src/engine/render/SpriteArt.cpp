@@ -12,16 +12,16 @@ constexpr float kStretch = 1.15f;
 // No drawing is enlarged much beyond a screenful of pixels, or beyond what a texture can be.
 constexpr float kLargestArea = 1.1e6f;
 constexpr float kLargestSide = 8000;
+// Each piece of a drawing is read and rasterised on its own, which costs as much as this many pixels.
+constexpr int kPixelsPerPiece = 8'000;
 // A size drawn that many frames before the atlas was emptied is still in sight, and is carried over.
 constexpr std::uint64_t kRecentFrames = 4;
 
 }  // namespace
 
 const AtlasRegion& SpriteArt::Image::Silhouette() {
-  if (White.Page || !Region.Page) return White;
-  Bitmap picture = Region.Page->Image.Crop(Region.Area);
-  for (Pixel& pixel : picture.Pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
-  return White = Atlas::Get().Add(picture);
+  if (!White.Page) White = Atlas::Get().Copy(Region, true);
+  return White;
 }
 
 SpriteArt::SpriteArt(std::string path, SvgDocument drawing)
@@ -129,7 +129,7 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
   while (standIn >= 0 && !Has(standIn)) --standIn;
   if (standIn < 0) {
     const Vec2 pixels = Bounds.Size() * PixelsPerUnit(kDrawnSize);
-    const int cost = static_cast<int>(pixels.x * pixels.y);
+    const int cost = static_cast<int>(pixels.x * pixels.y) + kPixelsPerPiece * static_cast<int>(Parts.size());
     if (cost <= allowance) {
       allowance -= cost;
       Make(standIn = kDrawnSize);

@@ -15,26 +15,43 @@ Bitmap Numbered(int width, int height) {
   return picture;
 }
 
+// Whether the region holds `picture` made white as far as it is opaque, when `whitened`, with the ring round it.
+void ExpectHolds(const AtlasRegion& region, const Bitmap& picture, bool whitened = false) {
+  ASSERT_TRUE(region.Page);
+  ASSERT_EQ(region.Area.Width, picture.Width);
+  ASSERT_EQ(region.Area.Height, picture.Height);
+  for (int y = -1; y <= picture.Height; ++y) {
+    for (int x = -1; x <= picture.Width; ++x) {
+      Pixel wanted = picture.At(std::clamp(x, 0, picture.Width - 1), std::clamp(y, 0, picture.Height - 1));
+      if (whitened) wanted = {wanted.a, wanted.a, wanted.a, wanted.a};
+      ASSERT_EQ(region.Page->Image.At(region.Area.X + x, region.Area.Y + y), wanted)
+          << picture.Width << "x" << picture.Height << " at " << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace
 
 // The ring keeps the filter from reading a neighbour's pixels: it repeats the picture's own edge, corners included.
 TEST_F(AtlasTest, KeepsAPictureWithItsOwnEdgeRoundIt) {
   for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{700, 800}}) {
-    const Bitmap picture = Numbered(width, height);
-    const AtlasRegion region = Atlas::Get().Add(picture);
-    ASSERT_TRUE(region.Page);
-    ASSERT_EQ(region.Area.Width, width);
-    ASSERT_EQ(region.Area.Height, height);
-    const Bitmap& page = region.Page->Image;
-    for (int y = -1; y <= height; ++y) {
-      for (int x = -1; x <= width; ++x) {
-        ASSERT_EQ(page.At(region.Area.X + x, region.Area.Y + y),
-                  picture.At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)))
-            << width << "x" << height << " at " << x << ", " << y;
-      }
-    }
+    ExpectHolds(Atlas::Get().Add(Numbered(width, height)), Numbered(width, height));
   }
   EXPECT_FALSE(Atlas::Get().Add(Bitmap{}).Page);
+}
+
+// A hit flash covers a figure with its silhouette, copied from the figure's own picture on a page (the same one, if it
+// has room) or, for a large one, on a page of its own.
+TEST_F(AtlasTest, CopiesAPictureOrItsSilhouetteWithItsRing) {
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{60, 50}, std::pair{700, 800}}) {
+    Bitmap picture = Numbered(width, height);
+    for (int i = 0; i < std::ssize(picture.Pixels); i += 3) picture.Pixels[i] = {};
+    const AtlasRegion region = Atlas::Get().Add(picture);
+    ExpectHolds(Atlas::Get().Copy(region), picture);
+    ExpectHolds(Atlas::Get().Copy(region, true), picture, true);
+    ExpectHolds(region, picture);
+  }
+  EXPECT_FALSE(Atlas::Get().Copy({}).Page);
 }
 
 // A backdrop made on the rasteriser's thread is taken in by the game's, where copying it would cost a frame.
@@ -71,12 +88,7 @@ TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScal
     ASSERT_EQ(copy.Page != nullptr, carries);
     if (carries) {
       EXPECT_NE(copy.Page, shared.Page);
-      for (int y = -1; y <= small.Height; ++y) {
-        for (int x = -1; x <= small.Width; ++x) {
-          ASSERT_EQ(copy.Page->Image.At(copy.Area.X + x, copy.Area.Y + y),
-                    small.At(std::clamp(x, 0, small.Width - 1), std::clamp(y, 0, small.Height - 1)));
-        }
-      }
+      ExpectHolds(copy, small);
     }
     if (carries) {
       // A frame copies only so much, and the next one goes on.

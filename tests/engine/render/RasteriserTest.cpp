@@ -1,5 +1,9 @@
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 #include "engine/render/Rasteriser.h"
 #include "support/EngineTest.h"
@@ -52,4 +56,41 @@ TEST_F(RasteriserTest, FreesWhatItIsHandedBeforeMakingAnyPicture) {
   ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   EXPECT_EQ(made.get(), 0);
   for (auto& order : orders) EXPECT_FALSE(order.get().empty());
+}
+
+// The atlas has the rows it is about to fill made ready, and a large drawing being made must not hold that up: the
+// game's thread would take the page faults after all.
+TEST_F(RasteriserTest, MakesMemoryReadyOnAThreadThatDrawingsDoNotHoldUp) {
+  const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  constexpr std::size_t kPages = 64;
+  void* mapped = mmap(nullptr, kPages * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  const auto resident = [&] {
+    std::vector<unsigned char> pages(kPages);
+    mincore(mapped, kPages * pageSize, pages.data());
+    return std::ranges::count_if(pages, [](unsigned char page) { return page & 1; });
+  };
+  ASSERT_EQ(resident(), 0);
+
+  Rasteriser& rasteriser = Rasteriser::Get();
+  rasteriser.Start();
+  std::promise<void> release;
+  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+    delete unused;
+    release.get_future().wait();
+  }));
+  std::promise<long> readied;
+  std::future<long> done = readied.get_future();
+  const std::span memory{static_cast<std::byte*>(mapped), kPages * pageSize};
+  rasteriser.Populate(std::shared_ptr<int>(new int,
+                                           [&](const int* unused) {
+                                             delete unused;
+                                             readied.set_value(resident());
+                                           }),
+                      memory);
+  const bool ready = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(done.get(), static_cast<long>(kPages));
+  munmap(mapped, kPages * pageSize);
 }

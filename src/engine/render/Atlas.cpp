@@ -21,6 +21,8 @@ constexpr int kCarriedPerFrame = 500'000;
 // Rows of a shared page are made ready this far ahead of those in use (4 MB), so that the game's thread takes no page
 // faults as it puts pictures on them: those cost more than the copying.
 constexpr int kRowsReadyAhead = 256;
+// Pictures are carried over only while the next this many rows are ready. Most pictures are less tall.
+constexpr int kRowsReadyToCarry = 128;
 
 std::shared_ptr<AtlasPage> MakeSharedPage() {
   auto page = std::make_shared<AtlasPage>();
@@ -31,10 +33,11 @@ std::shared_ptr<AtlasPage> MakeSharedPage() {
   return page;
 }
 
-void Populate(const std::shared_ptr<AtlasPage>& page, int firstRow, int rows) {
+void Populate(std::shared_ptr<AtlasPage> page, int firstRow, int rows) {
   const auto rowBytes = static_cast<std::size_t>(page->Width) * sizeof(Pixel);
   const std::span<std::byte> memory{reinterpret_cast<std::byte*>(page->Image.Pixels.data()), rowBytes * page->Height};
-  Rasteriser::Get().Populate(page, memory.subspan(rowBytes * firstRow, rowBytes * rows));
+  Rasteriser::Get().Populate(memory.subspan(rowBytes * firstRow, rowBytes * rows),
+                             [page = std::move(page), ready = firstRow + rows] { page->ReadyRows = ready; });
 }
 
 // Sprites may outlive a run, so no two atlases ever share a generation.
@@ -226,6 +229,12 @@ void Atlas::ReadyRows() {
   if (wanted - readyRows_ < kRowsReadyAhead / 2) return;
   Populate(shared_->shared_from_this(), readyRows_, wanted - readyRows_);
   readyRows_ = wanted;
+}
+
+bool Atlas::RoomIsReady() const {
+  const bool fits = shared_ && shared_->Image.Height + kRowsReadyToCarry <= kPageSide;
+  const AtlasPage* next = fits ? shared_ : spare_.get();
+  return !next || next->ReadyRows >= (fits ? next->Image.Height : 0) + kRowsReadyToCarry;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,6 +18,7 @@ struct AtlasPage : std::enable_shared_from_this<AtlasPage> {
   bool Alone = false;              // Holds one large picture, and can go without the rest.
   Bitmap Image;                    // The rows in use so far.
   std::vector<PixelRect> Changed;  // What the window has yet to copy.
+  std::atomic<int> ReadyRows = 0;  // Of a shared page: rows that are in memory, set by the thread that readies them.
 };
 
 // A picture's place on a page. Good until the atlas's generation changes.
@@ -60,9 +62,9 @@ class Atlas {
   // Whether pictures of that generation can still be carried into this one: for a few frames after the atlas was
   // emptied for having grown too large, but not after a change of scale.
   bool Carries(std::uint64_t generation) const;
-  // Whether this frame may copy more. What is in sight is carried over a few frames, not all in the first one; until
-  // then it is drawn from the old pages.
-  bool MayCarryNow() const { return carryRoom_ > 0 || frame_ >= carriedUntil_; }
+  // Whether this frame may copy more. What is in sight is carried over a few frames, not all in the first one, and
+  // only on to rows that are ready; until then it is drawn from the old pages.
+  bool MayCarryNow() const { return (carryRoom_ > 0 && RoomIsReady()) || frame_ >= carriedUntil_; }
   // A picture of the generation before, put again in this one. What is in sight when the atlas is emptied is copied
   // over, which costs much less than making it again; a large picture keeps its page. A region without a page when
   // the generation can't be carried from.
@@ -81,6 +83,8 @@ class Atlas {
   AtlasPage* StartSharedPage();
   // Has the rasteriser's thread make rows of the page being filled ready ahead of the pictures put on them.
   void ReadyRows();
+  // Whether the rows that the next pictures go on are ready.
+  bool RoomIsReady() const;
 
   float scale_ = 1;
   std::uint64_t generation_;
@@ -92,7 +96,7 @@ class Atlas {
   int carryRoom_ = 0;               // Pixels that this frame may still copy.
   AtlasPage* shared_ = nullptr;     // The page being filled.
   std::vector<int> skyline_;        // How far down each of its columns is used.
-  int readyRows_ = 0;               // Of the page being filled: rows that are, or have been ordered, ready.
+  int readyRows_ = 0;               // Of the page being filled: rows that have been ordered ready.
   // The next shared page, made ready before it is needed: after an emptying, the first frames fill one at once.
   std::shared_ptr<AtlasPage> spare_;
   AtlasRegion white_;

@@ -91,11 +91,14 @@ void Rasteriser::Discard(std::shared_ptr<const void> unused) {
   discarded_.push_back(std::move(unused));
 }
 
-void Rasteriser::Populate(std::shared_ptr<const void> owner, std::span<std::byte> memory) {
-  if (!IsStarted() || memory.empty()) return;
+void Rasteriser::Populate(std::span<std::byte> memory, std::function<void()> then) {
+  if (!IsStarted()) {
+    then();
+    return;
+  }
   const std::scoped_lock lock(populateMutex_);
   toPopulate_.notify_one();
-  populated_.emplace_back(std::move(owner), memory);
+  populated_.emplace_back(memory, std::move(then));
 }
 
 void Rasteriser::Populate(const std::stop_token& stop) {
@@ -103,9 +106,12 @@ void Rasteriser::Populate(const std::stop_token& stop) {
   while (toPopulate_.wait(lock, stop, [this] { return !populated_.empty(); }) && !stop.stop_requested()) {
     auto memory = std::exchange(populated_, {});
     lock.unlock();
-    for (auto& [owner, bytes] : memory) PopulateNow(bytes);
-    // Freed here, if the atlas has let go of it meanwhile.
-    memory.clear();
+    for (auto& [bytes, then] : memory) {
+      PopulateNow(bytes);
+      then();
+      // Frees here what it holds, if the atlas has let go of it meanwhile.
+      then = {};
+    }
     lock.lock();
   }
 }

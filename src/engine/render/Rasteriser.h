@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <span>
 #include <thread>
@@ -34,8 +35,9 @@ class Rasteriser {
   // without a thread.
   void Discard(std::shared_ptr<const void> unused);
   // Makes memory that the game's thread is about to write ready, so that the game's thread does not take its page
-  // faults. On a thread of its own, which a picture being made can't hold up; nothing without the threads.
-  void Populate(std::shared_ptr<const void> owner, std::span<std::byte> memory);
+  // faults, and then calls `then` (which may hold what owns the memory) and frees it. On a thread of its own, which a
+  // picture being made can't hold up. Without the threads, `then` is called at once and the memory left as it is.
+  void Populate(std::span<std::byte> memory, std::function<void()> then);
 
  private:
   void Work(const std::stop_token& stop);
@@ -49,7 +51,7 @@ class Rasteriser {
   std::jthread thread_;  // After what it uses, so that it ends before that goes.
   std::mutex populateMutex_;
   std::condition_variable_any toPopulate_;
-  std::vector<std::pair<std::shared_ptr<const void>, std::span<std::byte>>> populated_;
+  std::vector<std::pair<std::span<std::byte>, std::function<void()>>> populated_;
   std::jthread populator_;
 };
 

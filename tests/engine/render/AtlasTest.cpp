@@ -1,4 +1,9 @@
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/render/Atlas.h"
+#include "engine/render/Rasteriser.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -102,4 +107,29 @@ TEST_F(AtlasTest, CarriesPicturesIntoTheNextGenerationForAFewFramesAtTheSameScal
     EXPECT_FALSE(atlas.Carries(generation));
     EXPECT_FALSE(atlas.Carry(shared, generation).Page);
   }
+}
+
+// Carrying over goes only on to rows that the rasteriser's thread has made ready, or the game's thread would take the
+// page faults of the new rows, which cost more than the copying.
+TEST_F(AtlasTest, CarriesOnlyOnToRowsThatAreReady) {
+  Rasteriser::Get().Start();
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  Rasteriser::Get().Populate({}, [released] { released.wait(); });
+  Atlas& atlas = Atlas::Get();
+  atlas.Prepare(1);
+  const AtlasRegion shared = atlas.Add(Numbered(30, 20));
+  const std::uint64_t generation = atlas.Generation();
+  while (atlas.Generation() == generation) {
+    atlas.Add(Bitmap{2000, 2000});
+    atlas.Prepare(1);
+  }
+  EXPECT_TRUE(atlas.Carries(generation));
+  EXPECT_FALSE(atlas.MayCarryNow());
+
+  release.set_value();
+  for (int wait = 0; wait < 10'000 && !atlas.MayCarryNow(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(atlas.MayCarryNow());
+  ExpectHolds(atlas.Carry(shared, generation), Numbered(30, 20));
 }

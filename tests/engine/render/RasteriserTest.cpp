@@ -82,12 +82,7 @@ TEST_F(RasteriserTest, MakesMemoryReadyOnAThreadThatDrawingsDoNotHoldUp) {
   std::promise<long> readied;
   std::future<long> done = readied.get_future();
   const std::span memory{static_cast<std::byte*>(mapped), kPages * pageSize};
-  rasteriser.Populate(std::shared_ptr<int>(new int,
-                                           [&](const int* unused) {
-                                             delete unused;
-                                             readied.set_value(resident());
-                                           }),
-                      memory);
+  rasteriser.Populate(memory, [&] { readied.set_value(resident()); });
   const bool ready = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   release.set_value();
   ASSERT_TRUE(ready);

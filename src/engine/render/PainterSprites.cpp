@@ -147,7 +147,8 @@ void Painter::PaintParts(SpriteArt& art, std::span<const PartPose> poses, const 
     AddQuad(image.Region, kUnitBox, toPixels, image.Bounds,
             alpha == 1 ? tint : Premultiply(Faded(coat.Tint, alpha), coat.Additive));
     if (coat.Cover.A > 0)
-      AddQuad(image.Silhouette(), kUnitBox, toPixels, image.Bounds, Premultiply(Faded(coat.Cover, alpha), false));
+      AddQuad(image.Silhouette(allowance_ == kUnlimitedAllowance), kUnitBox, toPixels, image.Bounds,
+              Premultiply(Faded(coat.Cover, alpha), false));
   }
 }
 
@@ -159,7 +160,9 @@ void Painter::PaintCutout(SpriteArt& art, const Box& source, const Box& box, con
   const Box part{toPart.Apply(inked.Min), toPart.Apply(inked.Max)},
       place{toBox.Apply(inked.Min), toBox.Apply(inked.Max)};
   AddQuad(image.Region, part, state_.ToPixels, place, Premultiply(coat.Tint, coat.Additive));
-  if (coat.Cover.A > 0) AddQuad(image.Silhouette(), part, state_.ToPixels, place, Premultiply(coat.Cover, false));
+  if (coat.Cover.A > 0)
+    AddQuad(image.Silhouette(allowance_ == kUnlimitedAllowance), part, state_.ToPixels, place,
+            Premultiply(coat.Cover, false));
 }
 
 void Painter::PaintSliced(SpriteArt& art, const Box& box, const Coat& coat) {

@@ -76,12 +76,13 @@ void Rasteriser::Start() {
 
 std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
                                                     Need need) {
+  return Order([drawing = std::move(drawing), pixelsPerUnit] { return Rasterise(*drawing, pixelsPerUnit); }, need);
+}
+
+std::future<Rasteriser::Pictures> Rasteriser::Order(std::function<Pictures()> make, Need need) {
   const std::scoped_lock lock(mutex_);
   ordered_.notify_one();
-  return orders_
-      .emplace(need == Need::Now ? orders_.begin() : orders_.end(),
-               [drawing = std::move(drawing), pixelsPerUnit] { return Rasterise(*drawing, pixelsPerUnit); })
-      ->get_future();
+  return orders_.emplace(need == Need::Now ? orders_.begin() : orders_.end(), std::move(make))->get_future();
 }
 
 void Rasteriser::Discard(std::shared_ptr<const void> unused) {

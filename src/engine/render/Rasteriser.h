@@ -31,6 +31,8 @@ class Rasteriser {
   void Start();
   bool IsStarted() const { return thread_.joinable(); }
   std::future<Pictures> Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit, Need need);
+  // Any other picture work; `make` may read only what no other thread changes.
+  std::future<Pictures> Order(std::function<Pictures()> make, Need need);
   // Frees what this holds the last reference to on the thread, before anything ordered, then or later; or at once
   // without a thread.
   void Discard(std::shared_ptr<const void> unused);

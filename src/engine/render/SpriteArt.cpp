@@ -19,8 +19,21 @@ constexpr std::uint64_t kRecentFrames = 4;
 
 }  // namespace
 
-const AtlasRegion& SpriteArt::Image::Silhouette() {
-  if (!White.Page) White = Atlas::Get().Copy(Region, true);
+const AtlasRegion& SpriteArt::Image::Silhouette(bool now) {
+  if (White.Page || !Region.Page) return White;
+  if (now || !Region.Page->Alone || !Rasteriser::Get().IsStarted()) return White = Atlas::Get().Copy(Region, true);
+  // Such a copy would cost the frame the page faults of its new memory.
+  if (!WhiteOrdered.valid()) {
+    WhiteOrdered = Rasteriser::Get().Order(
+        [page = std::shared_ptr<const AtlasPage>(Region.Page->shared_from_this())] {
+          Bitmap white = page->Image;
+          for (Pixel& pixel : white.Pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+          return Rasteriser::Pictures{{{}, std::move(white)}};
+        },
+        Rasteriser::Need::Now);
+  } else if (WhiteOrdered.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    White = Atlas::Get().AddPadded(std::move(WhiteOrdered.get().front().Pixels));
+  }
   return White;
 }
 
@@ -46,7 +59,7 @@ SpriteArt::SpriteArt(int side, Vec2 pivot)
   ownPage_->Smooth = false;
   ownPage_->Image = Bitmap{side, side};
   ownPage_->Changed = {{0, 0, side, side}};
-  sizes_[kDrawnSize].Images = {{Bounds, {ownPage_.get(), {0, 0, side, side}}}};
+  sizes_[kDrawnSize].Images.push_back({Bounds, {ownPage_.get(), {0, 0, side, side}}});
 }
 
 void SpriteArt::OrderParts() {

@@ -22,10 +22,12 @@ class SpriteArt {
   struct Image {
     Box Bounds;
     AtlasRegion Region;
-    // The same shape in white, made on first use.
-    const AtlasRegion& Silhouette();
+    // The same shape in white, made on first use. A large picture's is left to the rasteriser's thread, and there is
+    // none until it has come, unless it is wanted `now` (as for a screenshot).
+    const AtlasRegion& Silhouette(bool now);
 
     AtlasRegion White;
+    std::future<Rasteriser::Pictures> WhiteOrdered;
   };
 
   // Throws std::runtime_error when the parts' parents are unsound.

@@ -159,3 +159,34 @@ TEST_F(SpriteTest, LargeNewArtIsLeftOutUntilTheRasterisersThreadHasIt) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(ColorAt(0, 0), "ffffff");
 }
+
+// A hit flash covers a figure with its silhouette. A large figure's would cost the frame the page faults of a new copy,
+// so the rasteriser's thread makes it, and the flash shows a frame or two late.
+TEST_F(SpriteTest, ALargeFiguresSilhouetteIsMadeOnTheRasterisersThread) {
+  Content::Override("Slab.svg",
+                    R"(<svg width="1600" height="1600"><rect width="1600" height="1600" fill="#404040"/></svg>)");
+  const auto middle = [] {
+    const Bitmap picture = Screen::Draw().Rasterise();
+    return picture.At(picture.Width / 2, picture.Height / 2).r;
+  };
+  const auto drawUntil = [&](std::uint8_t red) {
+    for (int frame = 0; frame < 5000; ++frame) {
+      if (middle() == red) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  };
+  Node* plain = Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Slab"}}})");
+  ASSERT_TRUE(drawUntil(0x40));
+  plain->Destroy();
+
+  std::promise<void> release;
+  Rasteriser::Get().Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+    delete unused;
+    release.get_future().wait();
+  }));
+  Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Slab", "Material": "Flash"}}})");
+  EXPECT_EQ(middle(), 0x40);
+  release.set_value();
+  EXPECT_TRUE(drawUntil(0xff));
+}

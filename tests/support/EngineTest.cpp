@@ -5,6 +5,7 @@
 
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/scene/Templates.h"
 #include "tools/Build.h"
 
@@ -37,6 +38,23 @@ engine::Node* EngineTest::Make(const std::string& json) {
   engine::Content::Override(path + ".json", json);
   const engine::Node* source = engine::Templates::Load(path);
   return source ? source->Clone() : nullptr;
+}
+
+std::promise<void> EngineTest::KeepRasteriserBusy() {
+  engine::Rasteriser::Get().Start();
+  std::promise<void> release;
+  auto busy = std::make_shared<std::promise<void>>();
+  std::future<void> begun = busy->get_future();
+  // Once it has begun, nothing ordered later can go ahead of it.
+  std::ignore = engine::Rasteriser::Get().Order(
+      [busy, released = release.get_future().share()] {
+        busy->set_value();
+        released.wait();
+        return engine::Rasteriser::Pictures{};
+      },
+      engine::Rasteriser::Need::Now);
+  begun.wait();
+  return release;
 }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }

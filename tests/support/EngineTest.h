@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class EngineTest : public testing::Test {
 
   // Clones a template given as JSON text into the scene; null when it is faulty.
   engine::Node* Make(const std::string& json);
+
+  // Starts the rasteriser's thread and keeps it busy until the promise is kept, or dropped.
+  static std::promise<void> KeepRasteriserBusy();
 
   // The errors logged since the last call.
   std::vector<std::string> TakeErrors();

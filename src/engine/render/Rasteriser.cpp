@@ -71,7 +71,7 @@ void Rasteriser::Start() {
   // leave free to itself, and the game would hold both.
   mallopt(M_ARENA_MAX, 1);
   thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-  populator_ = std::jthread([this](const std::stop_token& stop) { Populate(stop); });
+  keeper_ = std::jthread([this](const std::stop_token& stop) { KeepHouse(stop); });
 }
 
 std::future<Rasteriser::Pictures> Rasteriser::Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit,
@@ -86,10 +86,7 @@ std::future<Rasteriser::Pictures> Rasteriser::Order(std::function<Pictures()> ma
 }
 
 void Rasteriser::Discard(std::shared_ptr<const void> unused) {
-  if (!IsStarted()) return;
-  const std::scoped_lock lock(mutex_);
-  ordered_.notify_one();
-  discarded_.push_back(std::move(unused));
+  if (IsStarted()) Chore([unused = std::move(unused)] {});
 }
 
 void Rasteriser::Populate(std::span<std::byte> memory, std::function<void()> then) {
@@ -97,40 +94,36 @@ void Rasteriser::Populate(std::span<std::byte> memory, std::function<void()> the
     then();
     return;
   }
-  const std::scoped_lock lock(populateMutex_);
-  toPopulate_.notify_one();
-  populated_.emplace_back(memory, std::move(then));
+  Chore([memory, then = std::move(then)] {
+    PopulateNow(memory);
+    then();
+  });
 }
 
-void Rasteriser::Populate(const std::stop_token& stop) {
-  std::unique_lock lock(populateMutex_);
-  while (toPopulate_.wait(lock, stop, [this] { return !populated_.empty(); }) && !stop.stop_requested()) {
-    auto memory = std::exchange(populated_, {});
+void Rasteriser::Chore(std::function<void()> chore) {
+  const std::scoped_lock lock(choresMutex_);
+  choresGiven_.notify_one();
+  chores_.push_back(std::move(chore));
+}
+
+void Rasteriser::KeepHouse(const std::stop_token& stop) {
+  std::unique_lock lock(choresMutex_);
+  while (choresGiven_.wait(lock, stop, [this] { return !chores_.empty(); }) && !stop.stop_requested()) {
+    std::vector<std::function<void()>> chores = std::exchange(chores_, {});
     lock.unlock();
-    for (auto& [bytes, then] : memory) {
-      PopulateNow(bytes);
-      then();
-      // Frees here what it holds, if the atlas has let go of it meanwhile.
-      then = {};
-    }
+    // Each chore goes with what it holds before the next begins.
+    for (auto& chore : chores) std::exchange(chore, {})();
     lock.lock();
   }
 }
 
 void Rasteriser::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (ordered_.wait(lock, stop, [this] { return !orders_.empty() || !discarded_.empty(); }) &&
-         !stop.stop_requested()) {
-    if (!discarded_.empty()) {
-      std::vector<std::shared_ptr<const void>> unused = std::exchange(discarded_, {});
-      lock.unlock();
-      unused.clear();
-    } else {
-      std::packaged_task<Pictures()> order = std::move(orders_.front());
-      orders_.pop_front();
-      lock.unlock();
-      order();
-    }
+  while (ordered_.wait(lock, stop, [this] { return !orders_.empty(); }) && !stop.stop_requested()) {
+    std::packaged_task<Pictures()> order = std::move(orders_.front());
+    orders_.pop_front();
+    lock.unlock();
+    order();
     lock.lock();
   }
 }

@@ -33,28 +33,28 @@ class Rasteriser {
   std::future<Pictures> Order(std::shared_ptr<const SvgDocument> drawing, float pixelsPerUnit, Need need);
   // Any other picture work; `make` may read only what no other thread changes.
   std::future<Pictures> Order(std::function<Pictures()> make, Need need);
-  // Frees what this holds the last reference to on the thread, before anything ordered, then or later; or at once
-  // without a thread.
+  // The memory work below is done in turn on a thread of its own, which a picture being made can't hold up: old atlas
+  // pages would pile up, or the game's thread take the page faults after all.
+  // Frees what this holds the last reference to; at once without the threads.
   void Discard(std::shared_ptr<const void> unused);
   // Makes memory that the game's thread is about to write ready, so that the game's thread does not take its page
-  // faults, and then calls `then` (which may hold what owns the memory) and frees it. On a thread of its own, which a
-  // picture being made can't hold up. Without the threads, `then` is called at once and the memory left as it is.
+  // faults, and then calls `then` (which may hold what owns the memory) and frees it. Without the threads, `then` is
+  // called at once and the memory left as it is.
   void Populate(std::span<std::byte> memory, std::function<void()> then);
 
  private:
   void Work(const std::stop_token& stop);
-  void Populate(const std::stop_token& stop);
+  void KeepHouse(const std::stop_token& stop);
+  void Chore(std::function<void()> chore);
 
   std::mutex mutex_;
   std::condition_variable_any ordered_;
   std::deque<std::packaged_task<Pictures()>> orders_;
-  // Apart, or pictures needed now would keep going ahead of them, and old atlas pages would pile up.
-  std::vector<std::shared_ptr<const void>> discarded_;
   std::jthread thread_;  // After what it uses, so that it ends before that goes.
-  std::mutex populateMutex_;
-  std::condition_variable_any toPopulate_;
-  std::vector<std::pair<std::span<std::byte>, std::function<void()>>> populated_;
-  std::jthread populator_;
+  std::mutex choresMutex_;
+  std::condition_variable_any choresGiven_;
+  std::vector<std::function<void()>> chores_;
+  std::jthread keeper_;
 };
 
 }  // namespace engine

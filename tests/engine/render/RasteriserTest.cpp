@@ -25,37 +25,16 @@ TEST_F(RasteriserTest, FreesWhatItIsHandedOnItsOwnThreadOrAtOnceWithoutOne) {
   }
 }
 
-// Pictures needed now jump the queue, but never ahead of old atlas pages: those would pile up while a crowd of new
-// pictures is being made.
-TEST_F(RasteriserTest, FreesWhatItIsHandedBeforeMakingAnyPicture) {
-  Rasteriser& rasteriser = Rasteriser::Get();
-  rasteriser.Start();
-  const auto drawing = std::make_shared<const SvgDocument>(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><circle cx="20" cy="20" r="15"/></svg>)");
-  std::promise<void> release;
-  std::promise<void> busy;
-  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
+// Old atlas pages would pile up while a crowd of new pictures is being made, if they waited for them.
+TEST_F(RasteriserTest, FreesWhatItIsHandedWhileAPictureIsBeingMade) {
+  std::promise<void> release = KeepRasteriserBusy();
+  std::promise<void> freedNow;
+  std::future<void> freed = freedNow.get_future();
+  Rasteriser::Get().Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
     delete unused;
-    busy.set_value();
-    release.get_future().wait();
+    freedNow.set_value();
   }));
-  busy.get_future().wait();
-
-  std::vector<std::future<Rasteriser::Pictures>> orders;
-  std::promise<int> madeBeforeFreeing;
-  std::future<int> made = madeBeforeFreeing.get_future();
-  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
-    delete unused;
-    madeBeforeFreeing.set_value(static_cast<int>(std::ranges::count_if(orders, [](const auto& order) {
-      return order.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    })));
-  }));
-  for (const auto need : {Rasteriser::Need::Later, Rasteriser::Need::Now, Rasteriser::Need::Now})
-    orders.push_back(rasteriser.Order(drawing, 2, need));
-  release.set_value();
-  ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  EXPECT_EQ(made.get(), 0);
-  for (auto& order : orders) EXPECT_FALSE(order.get().empty());
+  EXPECT_EQ(freed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 }
 
 // The atlas has the rows it is about to fill made ready, and a large drawing being made must not hold that up: the
@@ -72,20 +51,12 @@ TEST_F(RasteriserTest, MakesMemoryReadyOnAThreadThatDrawingsDoNotHoldUp) {
   };
   ASSERT_EQ(resident(), 0);
 
-  Rasteriser& rasteriser = Rasteriser::Get();
-  rasteriser.Start();
-  std::promise<void> release;
-  rasteriser.Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
-    delete unused;
-    release.get_future().wait();
-  }));
+  std::promise<void> release = KeepRasteriserBusy();
   std::promise<long> readied;
   std::future<long> done = readied.get_future();
   const std::span memory{static_cast<std::byte*>(mapped), kPages * pageSize};
-  rasteriser.Populate(memory, [&] { readied.set_value(resident()); });
-  const bool ready = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-  release.set_value();
-  ASSERT_TRUE(ready);
+  Rasteriser::Get().Populate(memory, [&] { readied.set_value(resident()); });
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   EXPECT_EQ(done.get(), static_cast<long>(kPages));
   munmap(mapped, kPages * pageSize);
 }

@@ -139,11 +139,7 @@ TEST_F(SpriteTest, LargeNewArtIsLeftOutUntilTheRasterisersThreadHasIt) {
   Content::Override("Huge.svg",
                     R"(<svg width="2400" height="2400"><rect width="2400" height="2400" fill="#ffffff"/></svg>)");
   // The thread is kept busy until the first frame has been drawn.
-  std::promise<void> release;
-  Rasteriser::Get().Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
-    delete unused;
-    release.get_future().wait();
-  }));
+  std::promise<void> release = KeepRasteriserBusy();
   Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Huge"}}})");
   const auto middle = [] {
     const Bitmap picture = Screen::Draw().Rasterise();
@@ -180,11 +176,7 @@ TEST_F(SpriteTest, ALargeFiguresSilhouetteIsMadeOnTheRasterisersThread) {
   ASSERT_TRUE(drawUntil(0x40));
   plain->Destroy();
 
-  std::promise<void> release;
-  Rasteriser::Get().Discard(std::shared_ptr<int>(new int, [&](const int* unused) {
-    delete unused;
-    release.get_future().wait();
-  }));
+  std::promise<void> release = KeepRasteriserBusy();
   Make(R"({"Components": {"SpriteRenderer": {"Sprite": "Slab", "Material": "Flash"}}})");
   EXPECT_EQ(middle(), 0x40);
   release.set_value();

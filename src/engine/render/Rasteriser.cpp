@@ -70,6 +70,12 @@ void Rasteriser::Start() {
   // Pictures are made on the thread and freed on this one. With a heap of its own the thread would keep what they
   // leave free to itself, and the game would hold both.
   mallopt(M_ARENA_MAX, 1);
+  // Left to itself, glibc raises these once it frees a large picture, and from then on every picture came from the heap
+  // and what they left free was kept: 10 to 20 MB over eight stages. Larger than this, a picture (a large one, and
+  // the thread's own copies while it rasterises one) is mapped on its own and goes back when freed. The pictures that
+  // the game's thread copies into shared pages and frees are smaller, and reuse the heap without page faults.
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   keeper_ = std::jthread([this](const std::stop_token& stop) { KeepHouse(stop); });
 }

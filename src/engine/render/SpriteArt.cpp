@@ -16,6 +16,13 @@ constexpr float kLargestSide = 8000;
 constexpr int kPixelsPerPiece = 8'000;
 // A size drawn that many frames before the atlas was emptied is still in sight, and is carried over.
 constexpr std::uint64_t kRecentFrames = 4;
+// Pixels at scale 1 of a size of a drawing that is let go of when it has waited unused, even with no other size to
+// stand in: a smaller one costs little memory.
+constexpr float kLargeArea = 512 * 512;
+
+bool IsReady(const std::future<Rasteriser::Pictures>& ordered) {
+  return ordered.valid() && ordered.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -128,8 +135,12 @@ void SpriteArt::OrderAhead(float scale, Rasteriser::Need need) {
   if (!Rasteriser::Get().IsStarted() || !drawing_) return;
   DropOutdated();
   const int size = SizeFor(scale);
-  if (Has(size) || sizes_[size].Ordered.valid()) return;
+  if (!Has(size) && !sizes_[size].Ordered.valid()) Order(size, need);
+}
+
+void SpriteArt::Order(int size, Rasteriser::Need need) {
   sizes_[size].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(size), need);
+  sizes_[size].OrderedOn = Atlas::Get().Frame();
 }
 
 std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
@@ -148,9 +159,7 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
       Make(standIn = kDrawnSize);
     }
   }
-  if (standIn != wanted && !sizes_[wanted].Ordered.valid()) {
-    sizes_[wanted].Ordered = Rasteriser::Get().Order(drawing_, PixelsPerUnit(wanted), Rasteriser::Need::Now);
-  }
+  if (standIn != wanted && !sizes_[wanted].Ordered.valid()) Order(wanted, Rasteriser::Need::Now);
   // Nothing of it is made, and the frame has had its share: it shows a frame or two later, when the thread has it.
   // A small stand-in is no bargain: it still reads the whole drawing, which is most of what a small size costs.
   if (standIn < 0) {
@@ -162,8 +171,7 @@ std::span<SpriteArt::Image> SpriteArt::Images(float scale, int& allowance) {
 
 bool SpriteArt::Has(int size) {
   auto& ordered = sizes_[size].Ordered;
-  if (ordered.valid() && ordered.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    Store(size, ordered.get());
+  if (IsReady(ordered)) Store(size, ordered.get());
   return !sizes_[size].Images.empty();
 }
 
@@ -197,6 +205,22 @@ void SpriteArt::LetGoOfIdle(std::uint64_t frames) {
       atlas.Release(image.White);
     }
     size.Images.clear();
+  }
+  LetGoOfWaiting(frames);
+}
+
+void SpriteArt::LetGoOfWaiting(std::uint64_t frames) {
+  const std::uint64_t now = Atlas::Get().Frame();
+  const float largeArea = kLargeArea * Atlas::Get().Scale() * Atlas::Get().Scale();
+  // Without a size in the atlas to stand in, a small picture waiting is what keeps the drawing's first showing cheap.
+  const bool standIn = std::ranges::any_of(sizes_, [](const Size& size) { return !size.Images.empty(); });
+  for (int i = 0; i < kSizes; ++i) {
+    Size& size = sizes_[i];
+    if (std::max(size.Drawn, size.OrderedOn) + frames > now || !IsReady(size.Ordered)) continue;
+    const Vec2 pixels = Bounds.Size() * PixelsPerUnit(i);
+    if (!standIn && pixels.x * pixels.y <= largeArea) continue;
+    // Freed on the thread, as a large one takes a while.
+    Rasteriser::Get().Discard(std::make_shared<std::future<Rasteriser::Pictures>>(std::move(size.Ordered)));
   }
 }
 

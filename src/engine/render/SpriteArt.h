@@ -43,7 +43,8 @@ class SpriteArt {
   void OrderAhead(float scale, Rasteriser::Need need);
   void SetPixels(const Bitmap& picture);
   // Gives the atlas back the large pictures of the sizes that have not been drawn for that many frames, such as a
-  // backdrop of a page that has closed. They are made again if they are needed again.
+  // backdrop of a page that has closed, and lets go of pictures that have come from the thread and waited that long
+  // unused. They are made again if they are needed again.
   void LetGoOfIdle(std::uint64_t frames);
 
   std::string Path;
@@ -60,7 +61,8 @@ class SpriteArt {
   struct Size {
     std::vector<Image> Images;
     std::future<Rasteriser::Pictures> Ordered;
-    std::uint64_t Drawn = 0;  // The atlas's frame when it last was.
+    std::uint64_t Drawn = 0;      // The atlas's frame when it last was.
+    std::uint64_t OrderedOn = 0;  // The atlas's frame when it was ordered from the thread.
   };
 
   void OrderParts();
@@ -72,6 +74,10 @@ class SpriteArt {
   std::span<Image> Drawn(int size);
   std::span<Image> Make(int size);
   void Store(int size, Rasteriser::Pictures&& pictures);
+  void Order(int size, Rasteriser::Need need);
+  // An effect that grows orders each size as it passes it, and each comes too late to be drawn. Waiting outside the
+  // atlas, those sizes would be kept for ever: 20 to 25 MB over eight stages.
+  void LetGoOfWaiting(std::uint64_t frames);
 
   std::shared_ptr<const SvgDocument> drawing_;
   std::shared_ptr<AtlasPage> ownPage_;  // A blank sprite has this in place of a drawing.

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "PictureTest.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Rasteriser.h"
@@ -8,6 +10,25 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using SpriteTest = PictureTest;
+
+#ifdef __SANITIZE_ADDRESS__
+// Of the address sanitizer's runtime, whose header g++ does not ship.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+// Bytes of the heap in use: the sanitizers' heap when they have one.
+std::size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+}  // namespace
 
 TEST_F(SpriteTest, EveryShippedDrawingLoads) {
   for (const std::string& path : Content::List("Art", ".svg")) EXPECT_TRUE(Sprite(path)) << path;
@@ -181,4 +202,60 @@ TEST_F(SpriteTest, ALargeFiguresSilhouetteIsMadeOnTheRasterisersThread) {
   EXPECT_EQ(middle(), 0x40);
   release.set_value();
   EXPECT_TRUE(drawUntil(0xff));
+}
+
+// A size that came from the rasteriser's thread and has not been drawn is memory outside the atlas and its budget. It
+// is let go of after a while unless it is the only picture there is of a small drawing, whose first showing it keeps
+// cheap.
+TEST_F(SpriteTest, PicturesFromTheThreadThatWaitUnusedAreLetGoOfUnlessSmallAndAllThereIs) {
+  struct Case {
+    const char* name;
+    int side;    // Of the square drawing, drawn at its own size.
+    bool shown;  // Drawn, and then ordered twice as large for a single frame.
+    bool letGo;
+  } cases[] = {
+      {"a large drawing never shown", 1000, false, true},
+      {"a small drawing never shown", 400, false, false},
+      {"a larger size of a small drawing in sight", 250, true, true},
+  };
+  Screen::SetSize(720, 1280);  // The atlas at scale 1: a drawing's pixels are its own.
+  Screen::Capture();           // Which takes the new size at once.
+  // Orders are taken one at a time, and those for later in turn: when this one is done, so are those before it.
+  const auto finishOrders = [] {
+    Rasteriser::Get()
+        .Order(std::make_shared<const SvgDocument>(R"(<svg width="1" height="1"></svg>)"), 1, Rasteriser::Need::Later)
+        .wait();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = fmt::format("Waiting{}", c.side);
+    Content::Override(path + ".svg", fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" )"
+                                                 R"(fill="#ffffff"/></svg>)",
+                                                 c.side));
+    std::size_t before = HeapInUse();
+    Node* node = Make(fmt::format(R"({{"Components": {{"SpriteRenderer": {{"Sprite": "{}"}}}}}})", path));
+    node->SetActive(c.shown);
+    if (c.shown) {
+      Screen::Capture();  // Which makes the drawn size on the spot, in place of what was ordered on loading.
+      finishOrders();
+      before = HeapInUse();
+      node->SetLocalScale(Vec3{2});
+      Screen::Draw();
+      node->SetLocalScale(Vec3{1});
+    }
+    const std::size_t waiting = static_cast<std::size_t>(c.side) * c.side * (c.shown ? 16 : 4);
+    finishOrders();
+    EXPECT_GE(HeapInUse(), before + waiting * 9 / 10);
+    for (int frame = 0; frame < 1200; ++frame) Screen::Draw();
+    if (c.letGo) {
+      // It is freed on the thread.
+      for (int wait = 0; wait < 1000 && HeapInUse() >= before + waiting / 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_LT(HeapInUse(), before + waiting / 2);
+    } else {
+      EXPECT_GE(HeapInUse(), before + waiting * 9 / 10);
+    }
+    node->Destroy();
+  }
 }

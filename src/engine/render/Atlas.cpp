@@ -12,8 +12,11 @@ constexpr int kPageSide = 4096;
 constexpr int kColumnWidth = 8;
 // Backdrops get a page each; they would only crowd out the small things that need to share one.
 constexpr int kLargestSharedArea = 512 * 512;
-// At scale 1. Past it, the atlas starts again with whatever is still being drawn.
-constexpr float kPixelBudget = 20e6f;
+// At scale 1. Past it, the atlas starts again with whatever is still being drawn. Its old pages are kept beside the new
+// ones while that is carried over, so this is what the memory's peak turns on: 20 million pixels, emptied 3 times over
+// eight stages, took the game to 160 to 180 MB. What is in sight is about 5 million; less than this, and the atlas
+// would be emptied ever more often.
+constexpr float kPixelBudget = 8e6f;
 // What is in sight after an emptying is copied over in these frames, this much in each; copying it all at once took
 // 15 to 26 ms.
 constexpr std::uint64_t kFramesToCarry = 30;

@@ -15,7 +15,7 @@ namespace {
 // While a window's edge is being dragged, the old pictures are stretched.
 constexpr int kFramesToSettle = 10;
 // A few figures, and a few milliseconds.
-constexpr int kPixelsPerFrame = 40'000;
+constexpr int kPixelsPerFrame = 30'000;
 // Large pictures take much of the memory. Ten seconds unseen is long enough for a page or a cut scene to have gone.
 constexpr std::uint64_t kIdleFrames = 600;
 constexpr std::uint64_t kFramesBetweenSweeps = 60;

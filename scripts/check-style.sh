@@ -11,6 +11,13 @@ cd "$root"
 find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 scripts/check-layers.sh
 
+# The mixer's decoders are used from more than one thread, and only the engine's gate to them holds a lock.
+decoding='Mix_(Load|QuickLoad|Free(Chunk|Music)|(FadeIn|Play)Music|MusicDuration|OpenAudio|CloseAudio|Init|Quit)'
+if grep -rnE --include='*.cpp' --include='*.h' "\\b$decoding" src tests bench | grep -v '^src/engine/audio/Decoders\.'; then
+  echo "error: the mixer's decoders are reached only through engine/audio/Decoders, which keeps one thread at a time" >&2
+  exit 1
+fi
+
 [[ ${1:-} == --tidy ]] || exit 0
 shift
 folders=("$@")

@@ -17,11 +17,7 @@ constexpr int kMostVoicesOfOneClip = 4;
 constexpr Uint64 kShortestRepeatMs = 30;  // Copies that start together only add up to a louder, clipped one.
 constexpr int kResumeFadeMs = 150;
 
-SDL_RWops* Reader(const AudioClip& clip) {
-  return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
-}
-
-void ReportUndecodable(const AudioClip& clip, const std::string& error = Mix_GetError()) {
+void ReportUndecodable(const AudioClip& clip, const std::string& error) {
   Log::Error(clip.Path + " can't be decoded: " + error);
 }
 
@@ -42,14 +38,13 @@ Mixer::~Mixer() {
   Mix_HaltChannel(-1);
   stream_.reset();
   decoded_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  Decoders::CloseDevice();
 }
 
 bool Mixer::Open() {
   HushAlsa();
   subsystem_.emplace(SDL_INIT_AUDIO);
-  open_ = *subsystem_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+  open_ = *subsystem_ && Decoders::OpenDevice(kSampleRate, kBufferFrames);
   if (open_) Mix_AllocateChannels(kChannelCount);
   return open_;
 }
@@ -61,8 +56,8 @@ void Mixer::Prepare(std::vector<const AudioClip*> clips) {
   prepared_ = std::async(std::launch::async, [clips = std::move(clips)] {
     Prepared prepared;
     for (const AudioClip* clip : clips) {
-      Chunk samples{Mix_LoadWAV_RW(Reader(*clip), 1), &Mix_FreeChunk};
-      std::string error = samples ? "" : Mix_GetError();
+      std::string error;
+      Chunk samples = Decoders::LoadChunk(clip->Bytes, error);
       prepared.push_back({clip, std::move(samples), std::move(error)});
     }
     return prepared;
@@ -80,8 +75,7 @@ void Mixer::TakePrepared() {
 
 int Mixer::Start(const AudioClip& clip, double position, bool loop, float volume) {
   if (!open_) return 0;
-  // The mixer's decoders are not to be used from two threads at once: a clip decoded while music was opened could
-  // fail to be recognised.
+  // What is decoded ahead is taken first, so that no clip is decoded twice.
   TakePrepared();
   const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
   return loop || clip.Length > kLongestDecodedClip ? StartStream(clip, position, loop, level)
@@ -97,10 +91,11 @@ void Mixer::Stop(int voice) {
 }
 
 const Mix_Chunk* Mixer::Decoded(const AudioClip& clip) {
-  const auto [entry, added] = decoded_.try_emplace(&clip, nullptr, &Mix_FreeChunk);
+  const auto [entry, added] = decoded_.try_emplace(&clip);
   if (added) {
-    entry->second.reset(Mix_LoadWAV_RW(Reader(clip), 1));
-    if (!entry->second) ReportUndecodable(clip);
+    std::string error;
+    entry->second = Decoders::LoadChunk(clip.Bytes, error);
+    if (!entry->second) ReportUndecodable(clip, error);
   }
   return entry->second.get();
 }
@@ -143,10 +138,11 @@ int Mixer::StartDecoded(const AudioClip& clip, double position, int volume) {
 
 int Mixer::StartStream(const AudioClip& clip, double position, bool loop, int volume) {
   Mix_HaltMusic();
-  stream_.reset(Mix_LoadMUSType_RW(Reader(clip), MUS_OGG, 1));
+  std::string error;
+  stream_ = Decoders::LoadMusic(clip.Bytes, error);
   Mix_VolumeMusic(volume);
-  if (!stream_ || Mix_FadeInMusicPos(stream_.get(), loop ? -1 : 0, position > 0 ? kResumeFadeMs : 0, position) != 0) {
-    ReportUndecodable(clip);
+  if (!stream_ || !Decoders::PlayMusic(*stream_, loop, position > 0 ? kResumeFadeMs : 0, position, error)) {
+    ReportUndecodable(clip, error);
     return streamVoice_ = 0;
   }
   return streamVoice_ = ++lastVoice_;

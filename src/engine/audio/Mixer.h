@@ -5,12 +5,12 @@
 #include <array>
 #include <future>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Decoders.h"
 #include "engine/platform/SdlSubsystem.h"
 
 namespace engine {
@@ -38,8 +38,8 @@ class Mixer {
     Uint64 StartedAt = 0;
     Mix_Chunk Samples{};  // A view of the clip's samples from the start position on.
   };
-  using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-  using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+  using Chunk = Decoders::Chunk;
+  using Music = Decoders::Music;
 
   struct PreparedClip {
     const AudioClip* Clip;
@@ -60,7 +60,7 @@ class Mixer {
   std::array<Channel, kChannelCount> channels_;
   std::map<const AudioClip*, Chunk> decoded_;
   std::future<Prepared> prepared_;
-  Music stream_{nullptr, &Mix_FreeMusic};
+  Music stream_;
   int streamVoice_ = 0;
 };
 

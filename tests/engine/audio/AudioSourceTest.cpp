@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Decoders.h"
 #include "engine/audio/OggLength.h"
 #include "engine/base/Content.h"
 #include "engine/base/Time.h"
@@ -74,9 +75,8 @@ TEST_F(AudioSourceTest, OnADeviceMusicFollowsItsSourceAndAFloodOfOneEffectTakesF
 
 TEST_F(AudioSourceTest, TheLengthIsTheDecodersAndBadClipsAreReportedOnce) {
   ASSERT_TRUE(OpenDevice("dummy"));
-  Mix_Music* decoded = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-  EXPECT_NEAR(length_, Mix_MusicDuration(decoded), 0.001);
-  Mix_FreeMusic(decoded);
+  // Right after the device opens, while the short clips are being decoded on a thread of their own.
+  EXPECT_NEAR(length_, Decoders::Length(bytes_).value_or(0), 0.001);
 
   Content::Override("Cut.ogg", bytes_.substr(0, 40));
   for (const char* clip : {"Cut", "Cut", "Missing"}) EXPECT_FALSE(Start(clip)->IsPlaying());

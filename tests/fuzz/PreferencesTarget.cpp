@@ -35,9 +35,10 @@ void ExpectSameValues(const engine::PreferenceStore& store, const fs::path& file
 
 }  // namespace
 
-// Memory is quickest, and the store syncs every file it writes.
+// Memory is quickest, and the store syncs every file it writes. A container or a chroot may have a /dev/shm that this
+// user can't write to, or none at all.
 PreferencesTarget::PreferencesTarget()
-    : folder_((fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+    : folder_((::access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path()) /
               ("feverdelve-fuzz-" + std::to_string(::getpid()))) {}
 
 PreferencesTarget::~PreferencesTarget() {

@@ -5,7 +5,16 @@ set -euo pipefail
 build=$1
 
 if [[ ${2:-} != --own-mounts ]]; then
-  # A mount namespace of its own lets any user mount small file systems, and they go when the script ends.
+  # A mount namespace of its own lets any user mount small file systems, and they go when the script ends. A chroot or
+  # a locked-down container may refuse user namespaces, or mounts in them: then this can't be tried here, and the
+  # test says so and reports itself skipped (status 77) rather than failed.
+  probe=$(mktemp -d)
+  if ! refusal=$(unshare --map-root-user --mount mount -t tmpfs -o size=16k tmpfs "$probe" 2>&1); then
+    rmdir "$probe"
+    echo "SKIPPED: this machine lets no small file system be mounted in a user namespace of the test's own: $refusal"
+    exit 77
+  fi
+  rmdir "$probe"
   exec unshare --map-root-user --mount bash "$0" "$1" --own-mounts
 fi
 

@@ -11,7 +11,7 @@
 
 EngineTest::EngineTest() {
   engine::Log::SetListener([this](engine::Log::Level level, std::string_view text) {
-    if (level == engine::Log::Level::Error) errors_.emplace_back(text);
+    (level == engine::Log::Level::Error ? errors_ : notes_).emplace_back(text);
   });
   std::string folder = std::filesystem::temp_directory_path() / "feverdelve-test-XXXXXX";
   options_.ContentFolder = build::ContentFolder();
@@ -58,3 +58,5 @@ std::promise<void> EngineTest::KeepRasteriserBusy() {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
+
+std::vector<std::string> EngineTest::TakeNotes() { return std::exchange(notes_, {}); }

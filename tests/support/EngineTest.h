@@ -31,11 +31,14 @@ class EngineTest : public testing::Test {
 
   // The errors logged since the last call.
   std::vector<std::string> TakeErrors();
+  // The other lines logged since the last call.
+  std::vector<std::string> TakeNotes();
 
   engine::EngineOptions options_;
   std::optional<engine::Engine> engine_;
 
  private:
   std::vector<std::string> errors_;
+  std::vector<std::string> notes_;
   int made_ = 0;
 };

@@ -116,6 +116,9 @@ bool CBeginnerQuest::Reward(int day, QuestType type) {
     FrameworkEx::Inventory()->AddCurrency(row.RewardId, row.RewardLevel, row.RewardAmount);
   }
   Preferences::SetInt(GetRewardKey(day, type), 1);
+  // The mark is written out with the preferences whenever anything flushes them, a finished guide for one. The reward
+  // goes with it in the same write, or a kill in between would leave the quest paid and its reward lost.
+  FrameworkEx::GameFramework()->Save();
   FrameworkEx::GameFramework()->Analytics->RewardBeginnerQuest(day, type);
   return true;
 }

@@ -48,10 +48,26 @@ bool RedDot::IsActive(std::string_view tag) const {
                              [tag](const View& view) { return view.Life.IsAlive() && view.Dot->IsActive(tag); });
 }
 
+GameFramework* RedDot::Framework() { return FrameworkEx::GameFramework(); }
+
+bool RedDot::CanCostumeLevelup(int costumeId) {
+  if (!FrameworkEx::HasUser() || !FrameworkEx::Inventory()->HasCostume(costumeId)) return false;
+  const int level = FrameworkEx::Inventory()->GetCostume(costumeId).Level();
+  if (level >= RowEx::GetCostumeMaxLevel(FrameworkEx::Rows(), costumeId)) return false;
+  const table::RowCost cost = RowEx::GetRowCost(FrameworkEx::Rows(), costumeId, level, CostCategory::Levelup);
+  if (!cost.IsValid()) return false;
+  const ItemWrapper coins = FrameworkEx::Inventory()->GetCurrency(Inventory::kCoin, 1);
+  if (coins.IsInvalid()) return false;
+  const ProgressWrapper videos = FrameworkEx::Contents()->GetProgress(costumeId);
+  return videos.IsValid() && core::Math::Add(coins.Amount(), videos.Value()) >= cost.Cost;
+}
+
 void RedDot::OnFrame() {
   if (engine::Time::Real() <= check) return;
   check = engine::Time::Real() + kPollSeconds;
-  if (!FrameworkEx::HasUser() || !FrameworkEx::Rows()) return;
+  if (const GameFramework* framework = Framework();
+      !framework || !framework->Inventory || !framework->Contents || !FrameworkEx::Rows())
+    return;
 
   PollLevelup();
   if (!PollCostume()) return;

@@ -8,6 +8,8 @@
 #include "engine/scene/Component.h"
 #include "tables/rows/ProgressRows.h"
 
+class GameFramework;
+
 // A badge: a component that shows that something can be done.
 class IRedDot {
  public:
@@ -29,6 +31,12 @@ class RedDot : public engine::Component {
   void Unregeist(IRedDot* dot);
   void Check(std::string_view tag, bool show);
   bool IsActive(std::string_view tag) const;
+
+  // The application root, or null.
+  static GameFramework* Framework();
+  // Whether the bronze coins and the videos counted toward an owned costume pay for its next level. The poll leaves
+  // it out: no badge stands for it.
+  static bool CanCostumeLevelup(int costumeId);
 
   void OnFrame() override;
 

@@ -98,6 +98,8 @@ void Joystick::AdvanceGuides() {
 
 void Joystick::TelecopeGuide() { UIGuide::StartGuide(Guide::Telescope, false); }
 
+void Joystick::OnFire() { engine::Log::Info("OnFire"); }
+
 bool Joystick::TalkToHeroAt(engine::Vec2 point) {
   if (ClickSec > engine::Time::Real()) return false;
   ClickSec = engine::Time::Real() + 1;

@@ -27,6 +27,8 @@ class Joystick : public core::IUserInput, public engine::IPointerHandler {
   void SetIsShow(bool show);
 
   void TelecopeGuide();
+  // A fire button has nothing to do on the stick; it only leaves a trace in the log.
+  void OnFire();
 
   void Describe(engine::Fields& f) override;
   void OnCreate() override;

@@ -18,6 +18,8 @@ constexpr float kSafetySeconds = 10;
 constexpr float kScreenMargin = 8;
 // The tail stays this far inside the balloon's ends.
 constexpr float kTailRoom = 38;
+// Between the lines of one speaker, which leaves the tip of an earlier line's tail in sight.
+constexpr float kLineGap = 4;
 
 }  // namespace
 
@@ -58,22 +60,12 @@ UISpeechBubble* UISpeechBubble::Animation(engine::Callback<> completed) {
   Follow();
   GetNode()->SetLocalScale({1, 0, 1});
   if (auto* order = GetNode()->Get<engine::SiblingOrder>()) order->Order = ORDER++;
-  HideEarlierLines();
   SequenceOpen = engine::Sequence(this)
                      .Unscaled()
                      .Append(engine::tween::ScaleY(GetNode(), 1, 0.1f))
                      .Append(engine::tween::PunchScale(GetNode(), {0, 0.1f, 0}, 0.5f, 10, 1))
                      .OnComplete([this] { IsClose = false; });
   return this;
-}
-
-// A longer line of the same speaker would stick out behind this one. It runs its time unseen.
-void UISpeechBubble::HideEarlierLines() {
-  if (!Node || !GetNode()->Parent()) return;
-  GetNode()->Parent()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [this](const UISpeechBubble& bubble) {
-    auto* group = bubble.GetNode()->Get<engine::CanvasGroup>();
-    if (group && bubble.Node == Node) group->Alpha = &bubble == this ? 1 : 0;
-  });
 }
 
 void UISpeechBubble::OnFrame() {
@@ -106,6 +98,21 @@ void UISpeechBubble::Follow() {
   if (Node) GetNode()->SetPosition({Node->GetScreenPosition(), 0});
 }
 
+// A later line of the same speaker is in front, at the speaker's head. An earlier one that is still up stands above
+// it, so that the player reads both whole rather than the ends of a longer line peeking out behind a shorter one. It
+// rises as the later line unfolds and comes down as that one folds shut.
+float UISpeechBubble::RoomForLaterLines() const {
+  const auto* order = GetNode()->Get<engine::SiblingOrder>();
+  if (!order || !GetNode()->Parent()) return 0;
+  float room = 0;
+  GetNode()->Parent()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& later) {
+    const auto* laterOrder = later.GetNode()->Get<engine::SiblingOrder>();
+    if (later.Node != Node || !later.Balloon || !laterOrder || laterOrder->Order <= order->Order) return;
+    room += later.GetNode()->LocalScale().y * (engine::Rect::Of(later.Balloon).Size().y + kLineGap);
+  });
+  return room;
+}
+
 // The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
 // takes the bubble along. A speaker hidden under the bars, such as a tall boss's head, still gets a line below them.
 void UISpeechBubble::Arrange() {
@@ -114,6 +121,7 @@ void UISpeechBubble::Arrange() {
   const engine::Box box = engine::Rect::Of(Balloon);
   engine::Vec3 at = GetNode()->Position();
   if (Node) {
+    at.y += RoomForLaterLines();
     const float top = engine::kCanvasHeight - std::max(kScreenMargin, TopInset);
     const float above = at.y + Balloon->LocalPosition().y + box.Max.y - top;
     at.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);

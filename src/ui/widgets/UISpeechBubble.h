@@ -45,7 +45,7 @@ class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
 
  private:
   void Follow();
-  void HideEarlierLines();
+  float RoomForLaterLines() const;
   void Finish();
 
   bool bound_ = false;

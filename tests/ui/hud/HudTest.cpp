@@ -107,7 +107,6 @@ TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
   PlayInArena();
   const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, 2, 0});
   const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, 2, 0});
-  EXPECT_EQ(first->GetNode()->Get<engine::CanvasGroup>()->Alpha, 0);
   speaker_->GetNode()->Destroy();
   Tap(Tab("Skill"));
   StepSeconds(1.9f);
@@ -115,6 +114,24 @@ TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
   StepSeconds(0.4f);
   EXPECT_EQ(closed_, 2);
   EXPECT_FALSE(first || second);
+}
+
+TEST_F(Hud, ALaterLineOfASpeakerIsInFrontAndTheEarlierOneStandsWholeAboveIt) {
+  PlayInArena();
+  const auto balloon = [](const UISpeechBubble& bubble) { return engine::Rect::OnCanvas(*bubble.Balloon); };
+  const engine::Lease<UISpeechBubble> first = Say("GuideJoystick", {-1, -2.5f, 0});
+  StepSeconds(0.6f);
+  const float alone = balloon(*first).Min.y;
+  const engine::Lease<UISpeechBubble> second = Say("NotifyFull", {-1, -2.5f, 0})->SetDuration(0.8f);
+  const auto order = [](const UISpeechBubble& bubble) { return bubble.GetNode()->Get<engine::SiblingOrder>()->Order; };
+  EXPECT_GT(order(*second), order(*first));
+  StepSeconds(0.7f);
+  EXPECT_EQ(first->GetNode()->Get<engine::CanvasGroup>()->Alpha, 1);
+  EXPECT_GE(balloon(*first).Min.y, balloon(*second).Max.y);
+  // Once the later line has folded shut, the earlier one is back over its speaker.
+  StepSeconds(0.3f);
+  ASSERT_TRUE(first && !second);
+  EXPECT_NEAR(balloon(*first).Min.y, alone, 0.5f);
 }
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {

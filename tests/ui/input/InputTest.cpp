@@ -80,6 +80,17 @@ TEST_F(Steering, TheHeroAnswersOneTapASecond) {
   EXPECT_NE(UI().UserInput->LeverPosition(), Vec2());
 }
 
+TEST_F(Steering, FireOnTheStickOnlyLeavesANoteInTheLog) {
+  PlayInArena();
+  Joystick* stick = Find<Joystick>();
+  stick->Move({0.5f, 0});
+  TakeNotes();
+  stick->OnFire();
+  EXPECT_THAT(TakeNotes(), testing::ElementsAre("OnFire"));
+  EXPECT_EQ(stick->LeverPosition(), Vec2(0.5f, 0));
+  EXPECT_EQ(stick->lever->LocalPosition().x, 0.5f * stick->leverRange);
+}
+
 TEST_F(Steering, AKeyHeldThroughARevivalGoesOnSteering) {
   PlayInArena();
   VirtualInput::SetKey(engine::Key::D, true);

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "game/services/CBeginnerQuest.h"
 #include "ui/popups/PopupTest.h"
 #include "ui/popups/UIPopupBeginnerQuest.h"
 #include "ui/popups/UIQuest.h"
 #include "ui/widgets/UICostumeGuage.h"
+#include "ui/widgets/UIGuide.h"
 #include "world/hero/CPlayer.h"
 
 namespace {
@@ -44,6 +46,26 @@ TEST_F(QuestPopupTest, AQuestPaysOnceAndOnlyWhenItsGoalIsMet) {
   EXPECT_TRUE(visit.go_completed->IsActive());
   EXPECT_EQ(Quests().CostumeGuage->Progress, 1);
   EXPECT_FALSE(Quests().Acquired->IsActive());
+}
+
+// Finishing a guide writes the preferences out at once, paid marks and all; a kill after it keeps the reward too.
+TEST_F(QuestPopupTest, ARewardCollectedBeforeAKillIsKept) {
+  Start();
+  PressTab(Tab::BeginnerQuest);
+  const ui::UIQuest& visit = *Quests().UIQuests.at(0);
+  const int reward = visit.Row.RewardAmount;
+  Press(visit.btn_reward);
+  StepSeconds(2);
+  PressBack();
+  ASSERT_FALSE(ui::UIGuide::HasGuide(ui::Guide::Joystic));
+  Steer({1, 0});  // A first step ends the stick's guide.
+  Step();
+  Steer({});
+  ASSERT_TRUE(ui::UIGuide::HasGuide(ui::Guide::Joystic));
+  Kill();
+  Play();
+  ASSERT_TRUE(controller::CBeginnerQuest::Current()->IsRewared(1, table::QuestType::Login));
+  EXPECT_EQ(Bronze(), reward);
 }
 
 TEST_F(QuestPopupTest, TheLastQuestOfADayWinsItsCostume) {

@@ -37,14 +37,15 @@ bool AMonsterAttack::IsMonsterAlive() const {
 
 bool AMonsterAttack::Strike(const engine::Collider& other) {
   core::IController* victim = other.GetNode()->Tag == FindTag ? core::EX::GetController(other) : nullptr;
-  if (!victim || !IsMonsterAlive()) return false;
-  GetController<CCharacter>()->TakeHit(victim, {RowSkill.Id, RowSkill.Level, GetPosition(), 1});
+  auto* monster = GetController<CCharacter>();
+  if (!victim || !monster) return false;
+  monster->TakeHit(victim, {RowSkill.Id, RowSkill.Level, GetPosition(), 1});
   return true;
 }
 
 void AMonsterAttackColider::OnTriggerStay(engine::Collider& other) {
   const float now = engine::Time::Real();
-  if (now >= attackedSec + 1 && Strike(other)) attackedSec = now;
+  if (IsMonsterAlive() && now >= attackedSec + 1 && Strike(other)) attackedSec = now;
 }
 
 void AMonsterAttackDie::Bind(core::IController* controller) {

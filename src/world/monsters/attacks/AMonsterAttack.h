@@ -23,7 +23,8 @@ class AMonsterAttack : public core::ActorObject {
   virtual void OnFire(engine::Vec3 pos);
 
   bool IsMonsterAlive() const;
-  // Has the monster deliver this attack's hit to what was touched, if that is an opponent.
+  // Has the monster deliver this attack's hit to what was touched, if that is an opponent. A swing that a monster
+  // began before it was killed still lands, so only the contact area asks whether the monster lives.
   bool Strike(const engine::Collider& other);
 };
 

@@ -56,11 +56,10 @@ engine::Task AMonsterAttackUse::Run() {
   const engine::Handle<ACharacter> body = Controller ? engine::As<ACharacter>(Controller->Actor) : nullptr;
   if (UseAttackAnimation && body) WindUp(*body, pos);
   SetActiveColider(false);
+  // A monster killed meantime still lets fly; one already back in its pool has ended this task at the wait.
   co_await engine::Seconds(table::Thousandths(FireDelay));
-  if (IsMonsterAlive()) {
-    Speech();
-    OnFire(pos);
-  }
+  Speech();
+  OnFire(pos);
   co_await engine::While([&body] { return body && body->Model && body->Model->IsAttack(); });
   SetActiveColider(true);
 }

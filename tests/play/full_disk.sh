@@ -32,7 +32,10 @@ fail() {
 # Runs the game on a folder until the text is on standard error or in the event log, lets it play a while, and quits.
 play_until() {
   local folder=$1 text=$2
-  "$build/feverdelve" --data-dir "$folder" 2>"$work/stderr" &
+  # Emptied here rather than by the game's own redirection, which the game's process may not have made yet when the
+  # first look below reads the last game's lines.
+  : >"$work/stderr"
+  "$build/feverdelve" --data-dir "$folder" 2>>"$work/stderr" &
   pid=$!
   for _ in {1..600}; do
     grep -qs "$text" "$work/stderr" "$folder/events.jsonl" && break

@@ -12,8 +12,8 @@ using testing::HasSubstr;
 
 using SpriteTest = PictureTest;
 
-#ifdef __SANITIZE_ADDRESS__
-// Of the address sanitizer's runtime, whose header g++ does not ship.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Of the sanitizers' runtime, whose header g++ does not ship.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -21,7 +21,7 @@ namespace {
 
 // Bytes of the heap in use: the sanitizers' heap when they have one.
 std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 heap = mallinfo2();

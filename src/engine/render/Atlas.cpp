@@ -130,6 +130,8 @@ bool Atlas::Carries(std::uint64_t generation) const {
 }
 
 AtlasRegion Atlas::Carry(const AtlasRegion& region, std::uint64_t generation) {
+  // Put in since the emptying, as a picture from the rasteriser's thread can be while the rest waits to be carried.
+  if (std::ranges::find(pages_, region.Page, &std::shared_ptr<AtlasPage>::get) != pages_.end()) return region;
   if (!Carries(generation) || !region.Page) return {};
   const auto page = std::ranges::find(carried_, region.Page, &std::shared_ptr<AtlasPage>::get);
   if (page == carried_.end()) return {};

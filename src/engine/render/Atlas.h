@@ -66,8 +66,8 @@ class Atlas {
   // only on to rows that are ready; until then it is drawn from the old pages.
   bool MayCarryNow() const { return (carryRoom_ > 0 && RoomIsReady()) || frame_ >= carriedUntil_; }
   // A picture of the generation before, put again in this one. What is in sight when the atlas is emptied is copied
-  // over, which costs much less than making it again; a large picture keeps its page. A region without a page when
-  // the generation can't be carried from.
+  // over, which costs much less than making it again; a large picture keeps its page. One already put in this
+  // generation stays as it is. A region without a page when the generation can't be carried from.
   AtlasRegion Carry(const AtlasRegion& region, std::uint64_t generation);
 
  private:

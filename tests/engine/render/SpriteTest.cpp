@@ -3,6 +3,7 @@
 #include "PictureTest.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Rasteriser.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -11,8 +12,8 @@ using testing::HasSubstr;
 
 using SpriteTest = PictureTest;
 
-#ifdef __SANITIZE_ADDRESS__
-// Of the address sanitizer's runtime, whose header g++ does not ship.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Of the sanitizers' runtime, whose header g++ does not ship.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -20,7 +21,7 @@ namespace {
 
 // Bytes of the heap in use: the sanitizers' heap when they have one.
 std::size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 heap = mallinfo2();
@@ -258,4 +259,38 @@ TEST_F(SpriteTest, PicturesFromTheThreadThatWaitUnusedAreLetGoOfUnlessSmallAndAl
     }
     node->Destroy();
   }
+}
+
+// After the atlas is emptied for having grown too large, a figure is carried over only once the rows to copy it on to
+// are ready, and is drawn from the old pages until then. A size that comes from the rasteriser's thread in those
+// frames goes into the new atlas, and is kept when the rest is carried: it is not thrown away and made again.
+TEST_F(SpriteTest, ASizeThatComesWhileTheRestWaitsToBeCarriedIsKept) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  // The rows of the atlas's next page are made ready on this thread, held up here until after the emptying.
+  Rasteriser::Get().Populate({}, [released] { released.wait(); });
+  SpriteArt art("Square", SvgDocument(R"(<svg width="200" height="200"><rect width="200" height="200"/></svg>)"));
+  int unlimited = kUnlimitedAllowance, none = 0;
+  art.Images(1, unlimited);
+  art.Images(2, none);  // Which orders that size from the thread.
+  Rasteriser::Get().Order([] { return Rasteriser::Pictures{}; }, Rasteriser::Need::Later).wait();
+
+  Atlas& atlas = Atlas::Get();
+  const std::uint64_t generation = atlas.Generation();
+  while (atlas.Generation() == generation) {
+    atlas.Add(Bitmap{2000, 2000});
+    atlas.Prepare(atlas.Scale());
+  }
+  ASSERT_TRUE(atlas.Carries(generation));
+  ASSERT_FALSE(atlas.MayCarryNow());
+  const AtlasRegion came = art.Images(2, none).front().Region;
+  ASSERT_TRUE(came.Page);
+
+  release.set_value();
+  for (int wait = 0; wait < 10'000 && !atlas.MayCarryNow(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(atlas.MayCarryNow());
+  const AtlasRegion kept = art.Images(2, none).front().Region;
+  EXPECT_EQ(kept.Page, came.Page);
+  EXPECT_EQ(std::pair(kept.Area.X, kept.Area.Y), std::pair(came.Area.X, came.Area.Y));
 }

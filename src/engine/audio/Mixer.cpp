@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/platform/SdlThreads.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ void Mixer::Prepare(std::vector<const AudioClip*> clips) {
   if (!open_) return;
   TakePrepared();
   std::erase_if(clips, [](const AudioClip* clip) { return clip->Length > kLongestDecodedClip; });
+  PrepareSdlForThreads();
   prepared_ = std::async(std::launch::async, [clips = std::move(clips)] {
     Prepared prepared;
     for (const AudioClip* clip : clips) {

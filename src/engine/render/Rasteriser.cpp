@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/PerRun.h"
+#include "engine/platform/SdlThreads.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ Rasteriser::Pictures Rasteriser::Rasterise(const SvgDocument& drawing, float pix
 
 void Rasteriser::Start() {
   if (IsStarted()) return;
+  PrepareSdlForThreads();
   // Pictures are made on the thread and freed on this one. With a heap of its own the thread would keep what they
   // leave free to itself, and the game would hold both.
   mallopt(M_ARENA_MAX, 1);

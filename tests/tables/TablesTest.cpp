@@ -39,11 +39,15 @@ TEST_F(TablesTest, RowsAreReadLenientlyAndTheFirstOfAKeyWins) {
 }
 
 TEST_F(TablesTest, AFailedTableIsNamedAndNothingOfItIsKept) {
-  const std::pair<std::optional<std::string>, const char*> cases[] = {{std::nullopt, "no such file"},
-                                                                      {"null", "null"},
-                                                                      {"{}", "expected a list"},
-                                                                      {"[{", "parse error"},
-                                                                      {R"([{"Id": 1}, {"Id": "one"}])", "[1].Id"}};
+  const std::pair<std::optional<std::string>, const char*> cases[] = {
+      {std::nullopt, "no such file"},
+      {"null", "null"},
+      {"{}", "expected a list"},
+      {"[{", "parse error"},
+      {R"([{"Id": 1}, {"Id": "one"}])", "[1].Id"},
+      {R"([null, {"Id": 1}])", "[0]: expected an object"},
+      {R"([{"Id": 1}, 1])", "[1]: expected an object"},
+      {R"([[{"Id": 1}]])", "[0]: expected an object"}};
   for (const auto& [json, problem] : cases) {
     Load("Stage", json);
     // The last line is the failure reaching an awaiter that isn't there.

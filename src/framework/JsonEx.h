@@ -26,9 +26,15 @@ class JsonEx {
     return record;
   }
 
+  // Each element must be an object: a null would otherwise stand for a row of zeros that nobody wrote.
   template <class T>
   static std::vector<T> FromJsonArray(std::string_view json, std::string_view name = "JSON") {
-    return FromJson<std::vector<T>>(json, name);
+    std::vector<T> records;
+    Parse(json, name, [&](const engine::FieldSource& in) {
+      records.resize(in.Count());
+      for (size_t i = 0; i < records.size(); ++i) engine::Fields::Of(records[i]).Read(in.At(i));
+    });
+    return records;
   }
 
  private:

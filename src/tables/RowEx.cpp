@@ -26,11 +26,6 @@ Row Find(Store container, const core::RowKey& key) {
   return First(Matching<Row>(container, key));
 }
 
-Drop CreateDrop(const RowItemDrop& row, int lucky) {
-  const int amount = core::Math::MulDiv(engine::Random::Int(row.AmountMin, row.AmountMax), lucky, 1000);
-  return {row.ItemCategory, row.ItemId, row.ItemLevel, amount, row.Split};
-}
-
 }  // namespace
 
 RowSkill GetRowSkill(Store container, int id, int level) { return Find<RowSkill>(container, {id, level}); }
@@ -129,14 +124,6 @@ std::span<const RowItemDrop> GetRowItemDrops(Store container, int id, DropType d
   return Matching<RowItemDrop>(container, {id, static_cast<int>(dropType)});
 }
 
-std::vector<Drop> ItemDrops(Store container, int id, int lucky) {
-  std::vector<Drop> drops;
-  for (const RowItemDrop& row : GetRowItemDrops(container, id, DropType::Must)) drops.push_back(CreateDrop(row, lucky));
-  if (const auto rows = GetRowItemDrops(container, id, DropType::Chance); !rows.empty()) {
-    const RowItemDrop& row = rows[DrawByChance(rows)];
-    if (row.ItemId != 0 && row.AmountMin != 0 && row.AmountMax != 0) drops.push_back(CreateDrop(row, lucky));
-  }
-  return drops;
-}
+DropRoll ItemDrops(Store container, int id, int lucky) { return {container, id, lucky}; }
 
 }  // namespace table::RowEx

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "tables/DropRoll.h"
 #include "tables/rows/AttackRows.h"
 #include "tables/rows/ProgressRows.h"
 #include "tables/rows/SkillRows.h"
@@ -55,16 +56,8 @@ RowSpeechBubble GetRowSpeechBubble(Store container, SpeechType speechType, int i
 // The text in the current language, or "???key???".
 std::string GetString(Store container, std::string_view key);
 
-// One rolled drop.
-struct Drop {
-  ItemCatetory ItemCategory{};
-  int Id = 0;
-  int Level = 0;
-  int Amount = 0;  // luck included
-  int Split = 0;
-};
 std::span<const RowItemDrop> GetRowItemDrops(Store container, int id, DropType dropType);
-// Rolls a drop table: every Must entry, then one draw among the Chance entries. `lucky` is per mille.
-std::vector<Drop> ItemDrops(Store container, int id, int lucky);
+// The roll of a drop table, made on each walk. `lucky` is per mille.
+DropRoll ItemDrops(Store container, int id, int lucky);
 
 }  // namespace table::RowEx

@@ -17,6 +17,15 @@ struct CPlain : ControllerObject {
 struct APlain : ActorObject {};
 const engine::Registered<APlain> registered{"APlain"};
 
+struct ACounted : ActorObject {
+  int Restores = 0;
+  void Restore() override {
+    ActorObject::Restore();
+    ++Restores;
+  }
+};
+const engine::Registered<ACounted> registeredCounted{"ACounted"};
+
 template <char Letter>
 struct DWrite : DoingObjectEx {
   void OnDoing(float) override {
@@ -70,6 +79,27 @@ TEST_F(FrameworkTest, ReturningAControllerStopsItUnbindsItAndNeverPoolsItTwice) 
   EXPECT_FALSE(actor->GetNode()->IsActive());
   EXPECT_EQ(AssetFactory()->Alloc<APlain>("Thing"), actor);
   EXPECT_NE(AssetFactory()->Alloc<APlain>("Thing"), actor);
+}
+
+TEST_F(FrameworkTest, EmptyingTheTemplatePoolsRestoresWhatWaitsInThemAndDestroysNothing) {
+  engine::Content::Override("Counted.json", R"({"Components": {"ACounted": {}}})");
+  auto* pooled = AssetFactory()->Alloc<ACounted>("Counted");
+  auto* out = AssetFactory()->Alloc<ACounted>("Counted");
+  pooled->RestoreSelf();
+  const engine::Handle<ACounted> kept = pooled;
+
+  AssetFactory()->Clear();
+  EXPECT_EQ(pooled->Restores, 2);
+  EXPECT_EQ(out->Restores, 0);
+  EXPECT_TRUE(out->GetNode()->IsActive());
+  Step();
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->GetNode()->IsActive());
+  // The pool is forgotten: a new request clones afresh, and the clone still out goes back into a new pool.
+  auto* fresh = AssetFactory()->Alloc<ACounted>("Counted");
+  EXPECT_TRUE(fresh != pooled && fresh != out);
+  out->RestoreSelf();
+  EXPECT_EQ(AssetFactory()->Alloc<ACounted>("Counted"), out);
 }
 
 TEST_F(FrameworkTest, ATemplateThatCannotBeHadIsReportedAndTriedAgain) {

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/FrameworkTest.h"
@@ -39,11 +40,15 @@ TEST_F(TablesTest, RowsAreReadLenientlyAndTheFirstOfAKeyWins) {
 }
 
 TEST_F(TablesTest, AFailedTableIsNamedAndNothingOfItIsKept) {
-  const std::pair<std::optional<std::string>, const char*> cases[] = {{std::nullopt, "no such file"},
-                                                                      {"null", "null"},
-                                                                      {"{}", "expected a list"},
-                                                                      {"[{", "parse error"},
-                                                                      {R"([{"Id": 1}, {"Id": "one"}])", "[1].Id"}};
+  const std::pair<std::optional<std::string>, const char*> cases[] = {
+      {std::nullopt, "no such file"},
+      {"null", "null"},
+      {"{}", "expected a list"},
+      {"[{", "parse error"},
+      {R"([{"Id": 1}, {"Id": "one"}])", "[1].Id"},
+      {R"([null, {"Id": 1}])", "[0]: expected an object"},
+      {R"([{"Id": 1}, 1])", "[1]: expected an object"},
+      {R"([[{"Id": 1}]])", "[0]: expected an object"}};
   for (const auto& [json, problem] : cases) {
     Load("Stage", json);
     // The last line is the failure reaching an awaiter that isn't there.
@@ -69,8 +74,9 @@ TEST_F(TablesTest, ADropTableGivesEveryMustEntryAndAtMostOneByChance) {
     {"Id": 1, "DropType": "Chance", "ItemId": 8, "AmountMin": 1, "AmountMax": 1, "Chance": 5},
     {"Id": 1, "DropType": "Chance", "ItemId": 0, "Chance": 4}])");
   std::map<int, int> drawn;
-  for (int roll = 0; roll < 10000; ++roll) {
-    const auto drops = RowEx::ItemDrops(Rows(), 1, 1500);
+  const auto roll = RowEx::ItemDrops(Rows(), 1, 1500);
+  for (int walk = 0; walk < 10000; ++walk) {
+    const std::vector<RowEx::Drop> drops(roll.begin(), roll.end());
     ASSERT_THAT(drops.size(), testing::AnyOf(1u, 2u));
     ASSERT_EQ(drops[0].Amount, 4);
     ++drawn[drops.size() == 2 ? drops[1].Id : 0];
@@ -79,6 +85,30 @@ TEST_F(TablesTest, ADropTableGivesEveryMustEntryAndAtMostOneByChance) {
   EXPECT_NEAR(drawn[7], 1000, 150);
   EXPECT_NEAR(drawn[8], 5000, 200);
   EXPECT_NEAR(drawn[0], 4000, 200);
+}
+
+TEST_F(TablesTest, ADropRollRollsOnEachWalkAndNotBefore) {
+  const auto walk = [](const auto& roll) {
+    std::vector<int> amounts;
+    for (const RowEx::Drop& drop : roll) amounts.push_back(drop.Amount);
+    return amounts;
+  };
+  // Made before its table is there, it reads the table when walked.
+  const auto roll = RowEx::ItemDrops(Rows(), 1, 1000);
+  Load("ItemDrop", R"([{"Id": 1, "DropType": "Must", "ItemId": 5, "AmountMin": 1, "AmountMax": 1000000},
+    {"Id": 1, "DropType": "Must", "ItemId": 6, "AmountMin": 1, "AmountMax": 1000000}])");
+  engine::Random::Seed(7);
+  const int unrolled = engine::Random::Int(0, 1'000'000);
+  engine::Random::Seed(7);
+  RowEx::ItemDrops(Rows(), 1, 1000);
+  EXPECT_EQ(engine::Random::Int(0, 1'000'000), unrolled);
+
+  engine::Random::Seed(7);
+  const std::vector<int> first = walk(roll);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_NE(walk(roll), first);
+  engine::Random::Seed(7);
+  EXPECT_EQ(walk(roll), first);
 }
 
 TEST_F(TablesTest, LabelsFollowTheLanguage) {

@@ -57,6 +57,7 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
        "Stages/Stage1.tmj: Stage1/Floor: Components.TileMap.Tiles[3].Sprite: Art/Tiles/Cellar/FloorZ.svg: there is no "
        "such"},
       {"UI/Hud/TabBar.json", "\"Group\": \"Tabs\"", "\"Group\": \"Tab\"", "UI/Hud/TabBar", "there is no node \"Tab\""},
+      {"Tables/Time.json", "{\"SkillLearnSec\": 20},", "null,", "tables", "Tables/Time.json: [0]: expected an object"},
       // Icons, texts, typefaces and glyphs.
       {"Tables/Item.json", "\"Icon\": \"CoinBronze\"", "\"Icon\": \"CoinBrass\"", "tables",
        "Tables/Item.json: [0].Icon: the icon \"CoinBrass\" is not in the icon catalogue"},

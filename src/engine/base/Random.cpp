@@ -22,6 +22,8 @@ void Random::Seed(uint64_t seed) { PerRun<Generator>().seed(seed); }
 
 int Random::Int(int min, int max) { return IntFrom(PerRun<Generator>(), min, max); }
 
+uint64_t Random::NewSeed() { return PerRun<Generator>()(); }
+
 int SeededRandom::Int(int min, int max) { return IntFrom(generator_, min, max); }
 
 float Random::Float(float min, float max) {

@@ -18,6 +18,9 @@ class Random {
 
   static Vec2 InUnitCircle();
   static Vec3 InUnitSphere();
+
+  // A seed for a SeededRandom that stands apart from this chance, yet comes the same in a run of the same seed.
+  static uint64_t NewSeed();
 };
 
 // Chance of its own, for a draw that has to come out the same each time it is made again from the same seed.

@@ -24,12 +24,10 @@ engine::Component* AssetFactory::Alloc(std::string_view path, const std::type_in
     return nullptr;
   }
 
-  engine::Node* node = nullptr;
-  for (; !node && !pool._stack.empty(); pool._stack.pop_back()) node = pool._stack.back();
-  if (node)
-    node->EndUseOfSubtree();  // the last use may have started something after it gave the clone back
-  else
-    node = pool._prefab->Clone(root_.GetNode());
+  engine::Component* pooled = nullptr;
+  for (; !pooled && !pool._stack.empty(); pool._stack.pop_back()) pooled = pool._stack.back();
+  engine::Node* node = pooled ? pooled->GetNode() : pool._prefab->Clone(root_.GetNode());
+  if (pooled) node->EndUseOfSubtree();  // the last use may have started something after it gave the clone back
 
   engine::Component* component = find(*node);
   IFactoryObject& object = *engine::As<IFactoryObject>(component);
@@ -45,9 +43,19 @@ void AssetFactory::Restore(engine::Component* component) {
   object->Restore();
   if (!std::exchange(object->IsAlloc, false)) return;
   component->GetNode()->EndUseOfSubtree();
-  EntryOf(_dic, object->Key)._stack.emplace_back(component->GetNode());
+  EntryOf(_dic, object->Key)._stack.emplace_back(component);
 }
 
-void AssetFactory::Clear() { _dic.clear(); }
+// Forgetting a pool lets go of its template too: the engine keeps each template for the run, so that is all that
+// unloading it takes.
+void AssetFactory::Clear() {
+  for (auto& [path, pool] : std::exchange(_dic, {}))
+    for (; !pool._stack.empty(); pool._stack.pop_back())
+      if (engine::Component* component = pool._stack.back()) {  // null when the scene has destroyed it meanwhile
+        engine::As<IFactoryObject>(component)->Restore();
+        component->GetNode()->EndUseOfSubtree();  // nothing that restoring started outlives the pool
+      }
+  _dic.clear();  // what went back while restoring is forgotten too
+}
 
 }  // namespace core

@@ -22,21 +22,22 @@ class AssetFactory {
         Alloc(path, typeid(T), [](const engine::Node& node) -> engine::Component* { return node.Get<T>(); }));
   }
   void Restore(engine::Component* object);
-  // Forgets the pools. The clones in them stay in the scene, inactive.
+  // Restores each clone waiting in the pools once more, lets go of the templates and forgets the pools. The clones
+  // stay in the scene, inactive, as anything of it may still reach them; they go with the scene.
   void Clear();
 
   // Calls `visit(path, node)` for each clone waiting in the pools, for checks.
   template <class Visit>
   void ForEachPooled(Visit visit) const {
     for (const auto& [path, pool] : _dic)
-      for (engine::Node* node : pool._stack)
-        if (node) visit(path, *node);
+      for (engine::Component* object : pool._stack)
+        if (object) visit(path, *object->GetNode());
   }
 
  private:
   struct AssetPool {
     const engine::Node* _prefab = nullptr;
-    std::vector<engine::Handle<engine::Node>> _stack;
+    std::vector<engine::Handle<engine::Component>> _stack;  // the pooled component of each clone
   };
   engine::Component* Alloc(std::string_view path, const std::type_info& type,
                            engine::Component* (*find)(const engine::Node&));

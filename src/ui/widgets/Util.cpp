@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/NumberFormat.h"
+
 namespace ui {
 
-// In whole numbers, so that a half always rounds up: 1005 is 1.01K.
+// In whole numbers, so that a half always rounds up: 1005 is 1.01K. The decimal mark is the player's locale's; the
+// figures have no grouping, so that is the only mark taken from it.
 std::string Util::ToSimpleNumber(int n) {
   if (n < 1'000) return std::to_string(n);
   const int unit = n < 1'000'000 ? 1'000 : 1'000'000;
@@ -14,7 +17,8 @@ std::string Util::ToSimpleNumber(int n) {
   const int parts = decimals == 2 ? 100 : 10;
   const int step = unit / parts;
   const int rounded = (n + step / 2) / step;
-  return fmt::format("{}.{:0{}}{}", rounded / parts, rounded % parts, decimals, suffix);
+  return fmt::format("{}{}{:0{}}{}", rounded / parts, engine::NumberFormat::DecimalMark(), rounded % parts, decimals,
+                     suffix);
 }
 
 std::string Util::SecToString(int sec) {

@@ -68,7 +68,9 @@ TEST_F(Spawners, AnAmbushCompletesItsTriggerAndStaysWonAfterARestart) {
   EXPECT_EQ(Alive(), 0);
 }
 
-TEST_F(Spawners, ConditionsAreJudgedOnEntry) {
+// Only a hero coming in is judged: one who stays through a wave is not judged again, and one who walks out while
+// the area is off has left.
+TEST_F(Spawners, ConditionsAreJudgedOnEntryOnly) {
   PlaceSpawner(R"("Conditions": [{"ItemId": 3, "ItemAmount": 2, "Inequality": "EqualGreater"},
                                  {"ItemId": 4, "ItemAmount": 1, "Inequality": "Less"}])");
   Start();
@@ -82,8 +84,13 @@ TEST_F(Spawners, ConditionsAreJudgedOnEntry) {
 
   KillAll();
   Give(kPie, 1);
-  StepSeconds(3);
-  EXPECT_EQ(Alive(), 0) << "a guard must not come back for a hero who has won its key";
+  StepSeconds(1.1f);
+  EXPECT_EQ(Alive(), 1) << "the next wave comes for a hero who has stayed, whatever it holds now";
+
+  KillAll();
+  StandAt(kOutside, 3);
+  StandAt(kInside, 3);
+  EXPECT_EQ(Alive(), 0) << "a hero who comes back is judged again";
 }
 
 TEST_F(Spawners, OneWithoutAnAreaStartsAtOnceAndCanForceAFever) {

@@ -1,6 +1,7 @@
 #include "engine/base/Time.h"
 #include "support/StageTest.h"
 #include "world/hero/DPlayerState.h"
+#include "world/monsters/AMonster.h"
 #include "world/monsters/CMonster.h"
 #include "world/stage/spawners/ASpawner.h"
 #include "world/stage/triggers/ATrigger.h"
@@ -111,6 +112,17 @@ TEST_F(Spawners, ABossStopsTheGameForItsEntrance) {
   EXPECT_EQ(engine::Time::Scale(), 1);
   ASSERT_EQ(Alive(), 1);
   EXPECT_TRUE(engine::As<controller::CBoss>(TheStage().monsters.front()));
+}
+
+// One that comes after a delay is on camera before its doings run, and they still open with its entrance.
+TEST_F(Spawners, ALateBossStillOpensWithItsEntrance) {
+  PlaceSpawner(R"("Loop": false)", Point("A", R"("MonsterId": 201, "MonsterLevel": 3, "DelaySec": 0.5)"));
+  Start();
+  StandAt(kInside, 1);
+  ASSERT_EQ(Alive(), 1);
+  const actor::AModel& model = *TheStage().monsters.front()->GetActor<actor::AMonster>()->Model;
+  ASSERT_TRUE(StepUntil([] { return engine::Time::Scale() == 1; }, 5));
+  EXPECT_TRUE(StepUntil([&] { return model.CheckNowState("Appear"); }, 0.2f));
 }
 
 TEST_F(Spawners, AMonsterThatCannotBeMadeDoesNotHoldADoorShut) {

@@ -54,6 +54,14 @@ const Bounds& Collider::GetBounds() {
   return outline_.Around;
 }
 
+bool Collider::Overlaps(Collider& other) {
+  if (!GetBounds().Overlaps(other.GetBounds())) return false;
+  for (const Shape& mine : Shapes())
+    for (const Shape& theirs : other.Shapes())
+      if (mine.Touches(theirs)) return true;
+  return false;
+}
+
 // Looked up at the first step of a spell and not at its start, when the node may still be being put together.
 const Collider::Listener& Collider::GetListener() {
   if (!std::exchange(listenerKnown_, true)) listener_ = FindListener(GetNode());

@@ -39,6 +39,8 @@ class Collider : public Component {
   // What the collider covers in the world now.
   std::span<const Shape> Shapes();
   const Bounds& GetBounds();
+  // Whether the two cover some of the same ground now, whether or not either is switched on.
+  bool Overlaps(Collider& other);
 
   // The node that gets this collider's notices, and which of them it listens to.
   struct Listener {

@@ -13,6 +13,8 @@
 #include "world/stage/chests/ATreasureChest.h"
 #include "world/stage/spawners/ASpawnPoint.h"
 #include "world/stage/spawners/ASpawner.h"
+#include "world/stage/spawners/CSpawner.h"
+#include "world/stage/spawners/DSpawner.h"
 #include "world/stage/triggers/AConsumer.h"
 #include "world/stage/triggers/AExchanger.h"
 #include "world/stage/triggers/ATriggerCustom.h"
@@ -51,6 +53,13 @@ std::optional<Goal> Attack(const ASpawner& spawner, float within) {
 // Kills its wave, or goes and calls one up.
 Goal Hunt(const ASpawner& spawner) {
   return Attack(spawner, kEverywhere).value_or(Goal{Goal::Kind::Fight, PlaceOf(spawner), spawner.GetNode()->Name});
+}
+
+// A looping spawner sends waves for ever; a one-shot one, such as a key's guard, until its wave has been beaten.
+bool StillYields(const ASpawner& spawner) {
+  if (spawner.IsLoop()) return true;
+  const auto* controller = spawner.GetController<controller::CSpawner>();
+  return (controller && controller->GetDoing<doing::DSpawnerSleep>()) || Attack(spawner, kEverywhere);
 }
 
 // How many of its monsters may drop that currency.
@@ -153,7 +162,7 @@ std::optional<Goal> Planner::Farm(Currency currency) const {
   const ASpawner* best = nullptr;
   float bestWorth = 0;
   for (const ASpawner* spawner : Stage().GetSpawners()) {
-    if (!spawner->IsLoop() || spawner->IsPause || !spawner->CheckConditions()) continue;
+    if (!StillYields(*spawner) || spawner->IsPause || !spawner->CheckConditions()) continue;
     const auto carriers = static_cast<float>(Carriers(*spawner, currency.Id, currency.Level));
     const float worth = carriers > 0 ? carriers / (kPatience + WalkTo(*spawner).value_or(kEverywhere)) : 0;
     if (worth > bestWorth) std::tie(best, bestWorth) = std::pair{spawner, worth};

@@ -5,17 +5,11 @@
 
 namespace doing {
 
-void DMonsterAppear::Init() {
-  DMonster::Init();
-  IsReturn = false;
-}
-
 void DMonsterAppear::OnInit() {
   if (engine::Body* body = MonsterActor().GetBody()) body->Sleep();
   Wait = 0.5f;
   Withdraw();
-  // A boss that has just been spawned has made its entrance on camera by the time that its doings get to run.
-  if (MonsterActor().Model && (!IsBoss() || IsReturn)) MonsterActor().Model->Appear();
+  if (MonsterActor().Model) MonsterActor().Model->Appear();
 }
 
 void DMonsterAppear::OnDoing(float deltatime) {
@@ -32,7 +26,7 @@ void DMonsterBackHome::OnInit() {
   Withdraw();
   MonsterActor().Burn({this, [this] {
                          Monster().BackHome();
-                         FinishAndDoing<DMonsterAppear>()->IsReturn = true;
+                         FinishAndDoing<DMonsterAppear>();
                        }});
 }
 

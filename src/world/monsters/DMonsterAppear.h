@@ -8,9 +8,6 @@ namespace doing {
 class DMonsterAppear final : public DMonster {
  public:
   float Wait = 0.5f;
-  bool IsReturn = false;  // it comes back from a trip home
-
-  void Init() override;
 
  private:
   void OnInit() override;

@@ -1,6 +1,7 @@
 #include "engine/base/Time.h"
 #include "support/StageTest.h"
 #include "world/hero/DPlayerState.h"
+#include "world/monsters/AMonster.h"
 #include "world/monsters/CMonster.h"
 #include "world/stage/spawners/ASpawner.h"
 #include "world/stage/triggers/ATrigger.h"
@@ -68,7 +69,9 @@ TEST_F(Spawners, AnAmbushCompletesItsTriggerAndStaysWonAfterARestart) {
   EXPECT_EQ(Alive(), 0);
 }
 
-TEST_F(Spawners, ConditionsAreJudgedOnEntry) {
+// Only a hero coming in is judged: one who stays through a wave is not judged again, and one who walks out while
+// the area is off has left.
+TEST_F(Spawners, ConditionsAreJudgedOnEntryOnly) {
   PlaceSpawner(R"("Conditions": [{"ItemId": 3, "ItemAmount": 2, "Inequality": "EqualGreater"},
                                  {"ItemId": 4, "ItemAmount": 1, "Inequality": "Less"}])");
   Start();
@@ -82,8 +85,13 @@ TEST_F(Spawners, ConditionsAreJudgedOnEntry) {
 
   KillAll();
   Give(kPie, 1);
-  StepSeconds(3);
-  EXPECT_EQ(Alive(), 0) << "a guard must not come back for a hero who has won its key";
+  StepSeconds(1.1f);
+  EXPECT_EQ(Alive(), 1) << "the next wave comes for a hero who has stayed, whatever it holds now";
+
+  KillAll();
+  StandAt(kOutside, 3);
+  StandAt(kInside, 3);
+  EXPECT_EQ(Alive(), 0) << "a hero who comes back is judged again";
 }
 
 TEST_F(Spawners, OneWithoutAnAreaStartsAtOnceAndCanForceAFever) {
@@ -104,6 +112,17 @@ TEST_F(Spawners, ABossStopsTheGameForItsEntrance) {
   EXPECT_EQ(engine::Time::Scale(), 1);
   ASSERT_EQ(Alive(), 1);
   EXPECT_TRUE(engine::As<controller::CBoss>(TheStage().monsters.front()));
+}
+
+// One that comes after a delay is on camera before its doings run, and they still open with its entrance.
+TEST_F(Spawners, ALateBossStillOpensWithItsEntrance) {
+  PlaceSpawner(R"("Loop": false)", Point("A", R"("MonsterId": 201, "MonsterLevel": 3, "DelaySec": 0.5)"));
+  Start();
+  StandAt(kInside, 1);
+  ASSERT_EQ(Alive(), 1);
+  const actor::AModel& model = *TheStage().monsters.front()->GetActor<actor::AMonster>()->Model;
+  ASSERT_TRUE(StepUntil([] { return engine::Time::Scale() == 1; }, 5));
+  EXPECT_TRUE(StepUntil([&] { return model.CheckNowState("Appear"); }, 0.2f));
 }
 
 TEST_F(Spawners, AMonsterThatCannotBeMadeDoesNotHoldADoorShut) {

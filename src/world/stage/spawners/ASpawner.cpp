@@ -38,19 +38,35 @@ void ASpawner::PushTrigger() {
   if (TriggerCustom) TriggerCustom->SetComplete(true);
 }
 
-// Arming the area around a hero who has stayed counts as an entry, which is how a looping spawner goes on.
+// The area is off while its wave is out, and nothing watches it then: a hero who walked out meanwhile has left.
 void ASpawner::SetActiveColider(bool active) {
+  if (active && !StillHoldsPresser()) Presser = nullptr;
   ActorObject::SetActiveColider(active);
   for (engine::Collider* collider : Colliders)
     if (collider) collider->SetEnabled(active);
 }
 
-void ASpawner::OnTriggerEnter(engine::Collider& other) {
-  if (stage::HeroOf(other) && CheckConditions()) Presser = core::EX::GetController(other);
+bool ASpawner::IsArmed() const {
+  return std::ranges::any_of(Colliders,
+                             [](const engine::Collider* collider) { return collider && collider->IsEnabled(); });
 }
 
+bool ASpawner::StillHoldsPresser() const {
+  engine::Collider* body = PresserBody;
+  if (!Presser || !body || !body->IsOn()) return false;
+  return std::ranges::any_of(Colliders, [body](engine::Collider* area) { return area && area->Overlaps(*body); });
+}
+
+// A hero who is already the presser has not come in: switching the area on over it is no entry to judge.
+void ASpawner::OnTriggerEnter(engine::Collider& other) {
+  if (Presser || !stage::HeroOf(other) || !CheckConditions()) return;
+  Presser = core::EX::GetController(other);
+  PresserBody = &other;
+}
+
+// Nor is switching it off a leaving, or a looping spawner would have to judge the hero afresh for each wave.
 void ASpawner::OnTriggerExit(engine::Collider& other) {
-  if (stage::HeroOf(other)) Presser = nullptr;
+  if (IsArmed() && stage::HeroOf(other)) Presser = nullptr;
 }
 
 }  // namespace actor

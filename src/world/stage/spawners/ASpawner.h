@@ -14,14 +14,14 @@ class ATriggerCustom;
 // An area that releases a wave when the hero is in it. With no enabled collider, it does so wherever the hero is.
 class ASpawner final : public core::ActorObject {
  public:
-  bool IsPause = false;               // sends no wave until an event wakes it
-  float Cooltime = 1;                 // real seconds from the death of a wave until the area is armed again
-  bool Loop = true;                   // false: one wave for each visit to the stage
-  std::vector<Condition> Conditions;  // all must hold as the hero enters, or as the area is armed around the hero
+  bool IsPause = false;                          // sends no wave until an event wakes it
+  float Cooltime = 1;                            // real seconds from the death of a wave until the area is armed again
+  bool Loop = true;                              // false: one wave for each visit to the stage
+  std::vector<Condition> Conditions;             // all must hold as the hero enters; one who stays is not judged again
   engine::Handle<ATriggerCustom> TriggerCustom;  // completed when the wave has died; not by a looping spawner
   bool ForceFever = false;                       // the next wave fills the hero's fever gauge
 
-  engine::Handle<core::IController> Presser;  // the hero, while it is in the armed area
+  engine::Handle<core::IController> Presser;  // the hero, from its entry until it leaves the area
 
   void Describe(engine::Fields& f) override;
 
@@ -42,7 +42,10 @@ class ASpawner final : public core::ActorObject {
 
  private:
   void OnAwake() override;
+  bool IsArmed() const;
+  bool StillHoldsPresser() const;
 
+  engine::Handle<engine::Collider> PresserBody;  // the collider of the hero's that came in
   std::vector<engine::Handle<ASpawnPoint>> Points;
   std::vector<engine::Handle<engine::Collider>> Colliders;
   bool IsTrigger = false;  // it has an area

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "game/records/Inventory.h"
 #include "support/GameTest.h"
+#include "tables/RowEx.h"
 #include "world/hero/CPlayer.h"
 #include "world/monsters/CMonster.h"
 #include "world/stage/CStage.h"
@@ -18,7 +20,7 @@ struct Ambush {
   std::string Name;
 };
 
-class ShippedAmbushes : public GameTest {
+class ShippedSpawners : public GameTest {
  protected:
   static std::vector<Ambush> Ambushes() {
     std::vector<Ambush> found;
@@ -28,6 +30,19 @@ class ShippedAmbushes : public GameTest {
       if (pause->IsPause && spawner && spawner->HasTrigger() && !spawner->IsLoop())
         found.push_back({spawner, pause->GetNode()->Name});
     }
+    return found;
+  }
+  // The spawners of a stage's keepers, each with the key that its keeper always drops, in the stage's order.
+  static std::vector<std::pair<actor::ASpawner*, table::RowItemDrop>> Keepers() {
+    std::vector<std::pair<actor::ASpawner*, table::RowItemDrop>> found;
+    const auto rows = FrameworkEx::Rows();
+    for (actor::ASpawner* spawner : stage::Current()->AStage->GetNode()->GetAllInChildren<actor::ASpawner>())
+      for (const actor::ASpawnPoint* point : spawner->GetSpawnPoints())
+        for (const auto& drop : table::RowEx::GetRowItemDrops(
+                 rows, table::RowEx::GetRowMonster(rows, point->MonsterId, point->MonsterLevel).Drop,
+                 table::DropType::Must))
+          if (table::RowEx::GetRowItem(rows, drop.ItemCategory, drop.ItemId, drop.ItemLevel).KeyItem)
+            found.emplace_back(spawner, drop);
     return found;
   }
   static size_t Alive() { return stage::Current()->monsters.size(); }
@@ -43,11 +58,17 @@ class ShippedAmbushes : public GameTest {
     while (Alive() > 0) stage::Current()->monsters.front()->Die(nullptr);
   }
   static void GoTo(engine::Vec3 place) { controller::CPlayer::Current->SetPosition(place); }
+  // Goes in and waits for its wave. An event calls up some keepers; here the test does.
+  bool Meet(actor::ASpawner& keeper) {
+    keeper.SetPause(false);
+    GoTo(keeper.GetPosition());
+    return StepUntil([&] { return AliveFrom(keeper) > 0; }, 5);
+  }
 };
 
 // Each one sends its wave while the hero stands in it, and once the wave is beaten it rests: a hero who comes back
 // meets none of its monsters again, however long it stays.
-TEST_F(ShippedAmbushes, EachRestsOnceItsWaveIsBeaten) {
+TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
   int stages = 0, ambushes = 0;
   for (int id = Stage::kFirstId;; ++id) {
     FinishGuides();
@@ -98,6 +119,63 @@ TEST_F(ShippedAmbushes, EachRestsOnceItsWaveIsBeaten) {
   }
   EXPECT_GT(stages, 1);
   EXPECT_GT(ambushes, 0);
+}
+
+// A keeper comes once in a visit while the hero lacks its key: one who has won the key meets it no more, however long
+// it stays where the keeper came, and a hero who starts the stage again without the key meets it again.
+TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
+  int stages = 0, keepers = 0;
+  for (int id = Stage::kFirstId;; ++id) {
+    FinishGuides();
+    driver::StoreRecord(driver::SettledRecord(id));
+    Play();
+    if (Dungeon()->RowStage.Id != id) {
+      TakeErrors();  // that there is no such stage
+      break;
+    }
+    ++stages;
+    const engine::Vec3 start = controller::CPlayer::Current->Position();
+    for (size_t i = 0; i < Keepers().size(); ++i) {
+      auto [spawner, key] = Keepers()[i];
+      SCOPED_TRACE(fmt::format("stage {}, {}", id, spawner->GetNode()->Name));
+      ++keepers;
+      const auto held = [key] { return stage::Held(key.ItemCategory, key.ItemId, key.ItemLevel); };
+      ASSERT_TRUE(Meet(*spawner)) << "no keeper came";
+      ASSERT_TRUE(StepUntil(
+          [&] {
+            KillAll();
+            return held() > 0;
+          },
+          10))
+          << "its key was not won";
+      ASSERT_FALSE(StepUntil(
+          [] {
+            KillAll();  // and the rest of its wave
+            return false;
+          },
+          3));
+      EXPECT_FALSE(StepUntil(
+          [&] {
+            if (AliveFrom(*spawner) > 0) return true;
+            KillAll();  // whatever else comes here
+            return false;
+          },
+          60))
+          << "it came again for a hero with its key";
+
+      // A key that was still on its way when the game was closed is lost.
+      FrameworkEx::Inventory()->RemoveItem(key.ItemCategory, key.ItemId, key.ItemLevel, held());
+      Quit();
+      Play();
+      EXPECT_TRUE(Meet(*Keepers()[i].first)) << "it did not come again after a restart";
+      KillAll();
+      GoTo(start);
+      StepSeconds(1);
+    }
+    Quit();
+  }
+  EXPECT_GT(stages, 1);
+  EXPECT_GE(keepers, stages);
 }
 
 }  // namespace

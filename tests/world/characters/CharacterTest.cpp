@@ -26,6 +26,15 @@ TEST_F(CharacterTest, DamageIsTheRowTimesTheMultiplierAndTheAttackersPower) {
   EXPECT_EQ(HealthOf(monster), 1000 - 85);
 }
 
+TEST_F(CharacterTest, AHitRowWithoutAnEffectAsksForNoneButAMissingRowAsksAllTheSame) {
+  Start();
+  CMonster* monster = Spawn({4, 0});
+  Hero().TakeHit(monster, {kPlain, 1});
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Hero().TakeHit(monster, {kPlain, 9});
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("LoadPrefab Failed Path Null"));
+}
+
 TEST_F(CharacterTest, ALethalHitTellsEveryoneInOrderAndDoesNotOverflow) {
   Start();
   CMonster* monster = Spawn({4, 0});

@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "game/services/Materials.h"
 #include "world/CombatFixture.h"
+#include "world/characters/DDestroy.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(CharacterTest, TheDetectorKnowsOnlyTheLivingWhoAreInRangeNow) {
   ASSERT_TRUE(StepUntil([&] { return !near->IsAlloc; }));
   ASSERT_EQ(Spawn({-4.5f, 0}), near);
   EXPECT_EQ(detector.GetRandomCharacter(), nullptr);
+}
+
+// A character can go back to its pool without dying, and the detector asked before its exit is told must not hold it.
+TEST_F(CharacterTest, TheDetectorDropsACharacterThatWentBackToItsPoolWithoutDying) {
+  Start();
+  actor::ACharacterDetector& detector = *HeroActor().CharacterDetector;
+  CMonster* monster = Spawn({2, 0});
+  Step(2);
+  ASSERT_TRUE(detector.HasCharacter());
+  doing::DDestroy().Doing(0, monster);
+  EXPECT_FALSE(detector.HasCharacter());
+  EXPECT_EQ(detector.GetNearCharacter(), nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ CombatFixture::CombatFixture() {
     {"Id": 4, "Level": 1, "SkillType": "Emit", "Cooltime": 1000}, {"Id": 4, "Level": 2, "SkillType": "Emit", "Cooltime": 1000},
     {"Id": 5, "Level": 1, "SkillType": "StatUp"}, {"Id": 5, "Level": 2, "SkillType": "StatUp"},
     {"Id": 6, "Level": 1, "SkillType": "AttachHit"}, {"Id": 7, "Level": 1, "SkillType": "AttachHit"},
-    {"Id": 8, "Level": 1, "SkillType": "Lucky"}, {"Id": 9, "Level": 1, "SkillType": "Emit", "Cooltime": 1000, "Fever": true}])");
+    {"Id": 8, "Level": 1, "SkillType": "Lucky"}, {"Id": 9, "Level": 1, "SkillType": "Emit", "Cooltime": 1000, "Fever": true},
+    {"Id": 10, "Level": 1, "SkillType": "Lucky", "Fever": true}])");
   const std::string strike =
       R"("Repeat": 1, "Direction": "Near", "EmitType": "Hit", "EmitEffect": "Actors/Effect/Fx_HitSpark"})";
   Replace("Tables/Emit.json", R"([{"Id": 3, "Level": 1, )" + strike + R"(, {"Id": 4, "Level": 1, )" + strike +

@@ -14,7 +14,9 @@ class CombatFixture : public GameTest {
   // Ids of hit rows, all of level 1. Each deals 10, but for the lethal one.
   static constexpr int kPlain = 50, kPush = 51, kPushAndStun = 52, kLongSlow = 53, kShortSlow = 54, kLethal = 55;
   // Ids of skills. Those that attack strike the nearest monster once a second for 1 (the second for 100 at level 2).
-  static constexpr int kJab = 3, kPoke = 4, kPower = 5, kVenom = 6, kRot = 7, kLucky = 8, kFeverSkill = 9;
+  // The second lucky mark acts only during the fever.
+  static constexpr int kJab = 3, kPoke = 4, kPower = 5, kVenom = 6, kRot = 7, kLucky = 8, kFeverSkill = 9,
+                       kFeverLucky = 10;
 
   CombatFixture();
 

@@ -42,6 +42,8 @@ CCharacter* ACharacterDetector::GetRandomCharacter() {
   return characters[engine::Random::Int(0, static_cast<int>(characters.size()) - 1)].Character;
 }
 
+// Entries are cleaned here, whenever the list is asked, rather than by listening to each character's death: that way a
+// character that has gone back to its pool without dying, and whose exit has not been told yet, is dropped too.
 bool ACharacterDetector::HasCharacter() {
   std::erase_if(characters, [](const Entry& entry) {
     const CCharacter* character = entry.Character;

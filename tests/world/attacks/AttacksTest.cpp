@@ -1,3 +1,4 @@
+#include "world/attacks/AExplosion.h"
 #include "world/attacks/ALaser.h"
 #include "world/attacks/AProjectile.h"
 #include "world/attacks/DEmit.h"
@@ -76,6 +77,21 @@ TEST_F(Attacks, ABombLandsWhereItWasAimedAndEachPulseHitsFivefold) {
   StepSeconds(1);
   EXPECT_EQ(TakeDamageOf(0), 100);
   EXPECT_EQ(TakeDamageOf(1), 0);
+}
+
+TEST_F(Attacks, AThrowThatAimsNowhereLandsOnItsThrower) {
+  Table("Throw", R"("MinDistance": 3000, "MaxDistance": 3000, "Duration": 500, "Path": "Actors/Throw/Bomb")",
+        {R"("Direction": "None")", R"("Direction": "Self")"});
+  Table("Explosion", R"("Path": "Actors/Explosion/Blast")", {"", ""});
+  SetUpRange({});
+  Hero().SetPosition({20, 10, 0});
+  for (const int level : {1, 2}) {
+    Hero().Doing<doing::DThrow>()->SetUp(7, level);
+    ASSERT_TRUE(StepUntil([] { return !Out<actor::AExplosion>().empty(); }, 2)) << "level " << level;
+    EXPECT_LT(engine::Distance(Out<actor::AExplosion>()[0]->GetPosition(), Hero().GetHitPosition()), 0.01)
+        << "level " << level;
+    ASSERT_TRUE(StepUntil([] { return Out<actor::AExplosion>().empty(); }, 3));
+  }
 }
 
 TEST_F(Attacks, TheBeamsOfOneLaserShareItsBudgetOfJumpsAndOutlastTheirDoing) {

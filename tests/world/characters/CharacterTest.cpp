@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "game/services/Materials.h"
 #include "world/CombatFixture.h"
+#include "world/characters/DDestroy.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ TEST_F(CharacterTest, DamageIsTheRowTimesTheMultiplierAndTheAttackersPower) {
   Hero().TakeHit(nullptr, {kPlain, 1});
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("??????"));
   EXPECT_EQ(HealthOf(monster), 1000 - 85);
+}
+
+TEST_F(CharacterTest, AHitRowWithoutAnEffectAsksForNoneButAMissingRowAsksAllTheSame) {
+  Start();
+  CMonster* monster = Spawn({4, 0});
+  Hero().TakeHit(monster, {kPlain, 1});
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Hero().TakeHit(monster, {kPlain, 9});
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("LoadPrefab Failed Path Null"));
 }
 
 TEST_F(CharacterTest, ALethalHitTellsEveryoneInOrderAndDoesNotOverflow) {
@@ -103,6 +113,18 @@ TEST_F(CharacterTest, TheDetectorKnowsOnlyTheLivingWhoAreInRangeNow) {
   ASSERT_TRUE(StepUntil([&] { return !near->IsAlloc; }));
   ASSERT_EQ(Spawn({-4.5f, 0}), near);
   EXPECT_EQ(detector.GetRandomCharacter(), nullptr);
+}
+
+// A character can go back to its pool without dying, and the detector asked before its exit is told must not hold it.
+TEST_F(CharacterTest, TheDetectorDropsACharacterThatWentBackToItsPoolWithoutDying) {
+  Start();
+  actor::ACharacterDetector& detector = *HeroActor().CharacterDetector;
+  CMonster* monster = Spawn({2, 0});
+  Step(2);
+  ASSERT_TRUE(detector.HasCharacter());
+  doing::DDestroy().Doing(0, monster);
+  EXPECT_FALSE(detector.HasCharacter());
+  EXPECT_EQ(detector.GetNearCharacter(), nullptr);
 }
 
 }  // namespace

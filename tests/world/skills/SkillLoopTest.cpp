@@ -1,4 +1,5 @@
 #include "world/CombatFixture.h"
+#include "world/hero/DPlayerState.h"
 #include "world/skills/SkillManager.h"
 
 namespace {
@@ -69,6 +70,28 @@ TEST_F(SkillLoopTest, ALuckySkillShakesCoinsOutOfEveryHit) {
   Hero().TakeHit(monster, {kPlain, 1});
   StepSeconds(4);
   EXPECT_EQ(FrameworkEx::Inventory()->GetCurrency(1, 1).Amount(), 14);
+}
+
+// The fever's mark is queued first, and must not keep the other from acting while it waits for its fever. The
+// monster stands out of the fever skill's reach, so that only the test's hits land.
+TEST_F(SkillLoopTest, TheLuckyMarkThatActsIsTheFirstThatCan) {
+  Replace("Tables/Lucky.json", R"([{"Id": 8, "Level": 1, "Drop": 1}, {"Id": 10, "Level": 1, "Drop": 2}])");
+  Replace("Tables/ItemDrop.json", R"([{"Id": 1, "ItemCategory": "Currency", "DropType": "Must", "ItemId": 1,
+                                       "ItemLevel": 1, "AmountMin": 7, "AmountMax": 7, "Split": 1},
+                                      {"Id": 2, "ItemCategory": "Currency", "DropType": "Must", "ItemId": 1,
+                                       "ItemLevel": 1, "AmountMin": 100, "AmountMax": 100, "Split": 1}])");
+  Start({kFeverLucky, kLucky});
+  CMonster* monster = Spawn({4, 0});
+  const auto coins = [] { return FrameworkEx::Inventory()->GetCurrency(1, 1).Amount(); };
+  Hero().TakeHit(monster, {kPlain, 1});
+  StepSeconds(4);
+  EXPECT_EQ(coins(), 7);
+
+  FillFeverGauge();
+  ASSERT_TRUE(StepUntil([] { return Hero().GetRunning<doing::DFeverState>() != nullptr; }, 3));
+  Hero().TakeHit(monster, {kPlain, 1});
+  StepSeconds(2);
+  EXPECT_EQ(coins(), 107);
 }
 
 TEST_F(SkillLoopTest, AMissingSkillIsReported) {

@@ -1,10 +1,15 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "support/StageTest.h"
+#include "tables/RowEx.h"
 #include "ui/hud/UIPressGauage.h"
 #include "world/camera/ACamera.h"
+#include "world/monsters/AMonster.h"
+#include "world/monsters/CMonster.h"
+#include "world/stage/spawners/ASpawner.h"
 #include "world/stage/triggers/ATrigger.h"
 #include "world/stage/triggers/TriggerEvents.h"
+#include "world/summons/CSummon.h"
 
 namespace {
 
@@ -70,19 +75,6 @@ TEST_F(Triggers, ALoopingPadRearmsFromEmptyAndItsEventsCountAndWait) {
   EXPECT_TRUE(NodeNamed("Secret").IsActive());
 }
 
-TEST_F(Triggers, AnAllyNeitherPressesAPadNorReleasesIt) {
-  PlacePad(R"("GaugeSpeed": 0.1)");
-  Start();
-  engine::Node* ally = Make(R"({"Tag": "Player", "Layer": "Character", "Position": [3, 0],
-                                "Components": {"CircleCollider": {"IsTrigger": true}}})");
-  Step(3);
-  EXPECT_FALSE(Named<ATrigger>("Pad").IsPress);
-  StandAt(kPad, 0.1f);
-  ally->SetActive(false);
-  Step(3);
-  EXPECT_TRUE(Named<ATrigger>("Pad").IsPress);
-}
-
 TEST_F(Triggers, AWarpPadCarriesTheHeroEachTime) {
   Place("Triggers", "Warp", "WarpPad", kPad, "", R"("Landing": {"Position": [0, 20]})");
   Start();
@@ -124,5 +116,59 @@ TEST_F(Triggers, TheTelescopeShowsTheLowestOpenIdAndNothingWhenAllAreDone) {
   TheStage().Telescope({&TheStage(), [&] { done = true; }});
   EXPECT_TRUE(done);
 }
+
+// Something on the floor that waits for the hero, and how to tell that it has felt the hero.
+struct Spot {
+  const char* Name;
+  const char* Container;
+  const char* Kind;
+  const char* Components;
+  bool (*Felt)(engine::Node& spot);
+};
+void PrintTo(const Spot& spot, std::ostream* out) { *out << spot.Name; }
+
+// The spawner is paused, so that it keeps the hero's stay rather than spending it on a wave at once.
+const Spot kSpots[] = {
+    {"Pad", "Triggers", "PressPad", R"("ATriggerOnlyPress": {"Id": 1, "GaugeSpeed": 0.1})",
+     [](engine::Node& spot) { return spot.GetInChildren<ATrigger>(engine::Inactive::Include)->IsPress; }},
+    {"SpawnerArea", "Spawners", "Spawner", R"("ASpawner": {"IsPause": true})",
+     [](engine::Node& spot) { return spot.Get<actor::ASpawner>()->Presser != nullptr; }},
+    {"Checkpoint", "PlayerStart", "Checkpoint", R"("APlayerStartPoint": {"Id": 2})",
+     [](engine::Node&) { return FrameworkEx::StageData()->GetStage().StartPoint() == 2; }},
+    {"SpeechSpot", "Props", "SpeechSpot", "", [](engine::Node& spot) { return !spot.IsActive(); }},
+};
+
+class Allies : public StageTest, public testing::WithParamInterface<Spot> {
+ protected:
+  static constexpr engine::Vec2 kSpot{6, 0}, kAside{0.3f, 0};
+
+  // A monster on the hero's side, as a summon brings it, held still once it has come.
+  controller::CMonster* Ally(engine::Vec2 at) {
+    auto* summon = FrameworkEx::Factory()->Alloc<controller::CSummon>();
+    summon->SetUp(&Hero(), table::RowEx::GetRowSummon(FrameworkEx::Rows(), 4003, 1));
+    controller::CMonster* ally = summon->Spawn({at, 0});
+    EXPECT_TRUE(StepUntil([ally] { return ally->GetActor<actor::AMonster>()->Shape->IsEnabled(); }, 3));
+    ally->ClearDoings();
+    ally->Halt();
+    ally->SetPosition({at, 0});
+    return ally;
+  }
+};
+
+// Side by side on the spot, so that neither body shoves the other off it.
+TEST_P(Allies, NeitherPressNorReleaseWhatWaitsForTheHero) {
+  const Spot& spot = GetParam();
+  Place(spot.Container, "Spot", spot.Kind, kSpot, spot.Components);
+  Start();
+  controller::CMonster* ally = Ally(kSpot + kAside);
+  Step(3);
+  EXPECT_FALSE(spot.Felt(NodeNamed("Spot")));
+  StandAt(kSpot - kAside, 0.1f);
+  ally->SetPosition({kSpot.x, 9, 0});
+  Step(3);
+  EXPECT_TRUE(spot.Felt(NodeNamed("Spot")));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Allies, testing::ValuesIn(kSpots), [](const auto& test) { return test.param.Name; });
 
 }  // namespace

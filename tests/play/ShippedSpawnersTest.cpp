@@ -58,6 +58,15 @@ class ShippedSpawners : public GameTest {
     while (Alive() > 0) stage::Current()->monsters.front()->Die(nullptr);
   }
   static void GoTo(engine::Vec3 place) { controller::CPlayer::Current->SetPosition(place); }
+  // Starts the game in the stage with a settled record; false when there is no such stage.
+  bool PlayStage(int id) {
+    FinishGuides();
+    driver::StoreRecord(driver::SettledRecord(id));
+    Play();
+    if (Dungeon()->RowStage.Id == id) return true;
+    TakeErrors();  // that there is no such stage
+    return false;
+  }
   // Goes in and waits for its wave. An event calls up some keepers; here the test does.
   bool Meet(actor::ASpawner& keeper) {
     keeper.SetPause(false);
@@ -71,13 +80,7 @@ class ShippedSpawners : public GameTest {
 TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
   int stages = 0, ambushes = 0;
   for (int id = Stage::kFirstId;; ++id) {
-    FinishGuides();
-    driver::StoreRecord(driver::SettledRecord(id));
-    Play();
-    if (Dungeon()->RowStage.Id != id) {
-      TakeErrors();  // that there is no such stage
-      break;
-    }
+    if (!PlayStage(id)) break;
     ++stages;
     const engine::Vec3 start = controller::CPlayer::Current->Position();
     for (const Ambush& ambush : Ambushes()) {
@@ -126,13 +129,7 @@ TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
 TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
   int stages = 0, keepers = 0;
   for (int id = Stage::kFirstId;; ++id) {
-    FinishGuides();
-    driver::StoreRecord(driver::SettledRecord(id));
-    Play();
-    if (Dungeon()->RowStage.Id != id) {
-      TakeErrors();  // that there is no such stage
-      break;
-    }
+    if (!PlayStage(id)) break;
     ++stages;
     const engine::Vec3 start = controller::CPlayer::Current->Position();
     for (size_t i = 0; i < Keepers().size(); ++i) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "game/records/Inventory.h"
 #include "support/GameTest.h"
 #include "tables/RowEx.h"
@@ -58,14 +60,20 @@ class ShippedSpawners : public GameTest {
     while (Alive() > 0) stage::Current()->monsters.front()->Die(nullptr);
   }
   static void GoTo(engine::Vec3 place) { controller::CPlayer::Current->SetPosition(place); }
-  // Starts the game in the stage with a settled record; false when there is no such stage.
-  bool PlayStage(int id) {
-    FinishGuides();
-    driver::StoreRecord(driver::SettledRecord(id));
-    Play();
-    if (Dungeon()->RowStage.Id == id) return true;
+  // Starts the game in each stage in turn with a settled record, hands the stage and where the hero starts to visit,
+  // and quits; answers how many stages there are.
+  int ForEachStage(const std::function<void(int id, engine::Vec3 start)>& visit) {
+    int id = Stage::kFirstId;
+    for (;; ++id) {
+      FinishGuides();
+      driver::StoreRecord(driver::SettledRecord(id));
+      Play();
+      if (Dungeon()->RowStage.Id != id) break;
+      visit(id, controller::CPlayer::Current->Position());
+      Quit();
+    }
     TakeErrors();  // that there is no such stage
-    return false;
+    return id - Stage::kFirstId;
   }
   // Goes in and waits for its wave. An event calls up some keepers; here the test does.
   bool Meet(actor::ASpawner& keeper) {
@@ -78,11 +86,8 @@ class ShippedSpawners : public GameTest {
 // Each one sends its wave while the hero stands in it, and once the wave is beaten it rests: a hero who comes back
 // meets none of its monsters again, however long it stays.
 TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
-  int stages = 0, ambushes = 0;
-  for (int id = Stage::kFirstId;; ++id) {
-    if (!PlayStage(id)) break;
-    ++stages;
-    const engine::Vec3 start = controller::CPlayer::Current->Position();
+  int ambushes = 0;
+  const int stages = ForEachStage([&](int id, engine::Vec3 start) {
     for (const Ambush& ambush : Ambushes()) {
       SCOPED_TRACE(fmt::format("stage {}, {}", id, ambush.Name));
       ++ambushes;
@@ -118,8 +123,7 @@ TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
       GoTo(start);
       StepSeconds(1);
     }
-    Quit();
-  }
+  });
   EXPECT_GT(stages, 1);
   EXPECT_GT(ambushes, 0);
 }
@@ -127,11 +131,8 @@ TEST_F(ShippedSpawners, EachAmbushRestsOnceItsWaveIsBeaten) {
 // A keeper comes once in a visit while the hero lacks its key: one who has won the key meets it no more, however long
 // it stays where the keeper came, and a hero who starts the stage again without the key meets it again.
 TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
-  int stages = 0, keepers = 0;
-  for (int id = Stage::kFirstId;; ++id) {
-    if (!PlayStage(id)) break;
-    ++stages;
-    const engine::Vec3 start = controller::CPlayer::Current->Position();
+  int keepers = 0;
+  const int stages = ForEachStage([&](int id, engine::Vec3 start) {
     for (size_t i = 0; i < Keepers().size(); ++i) {
       auto [spawner, key] = Keepers()[i];
       SCOPED_TRACE(fmt::format("stage {}, {}", id, spawner->GetNode()->Name));
@@ -169,8 +170,7 @@ TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
       GoTo(start);
       StepSeconds(1);
     }
-    Quit();
-  }
+  });
   EXPECT_GT(stages, 1);
   EXPECT_GE(keepers, stages);
 }

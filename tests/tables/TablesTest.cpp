@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/base/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/FrameworkTest.h"
@@ -123,6 +126,41 @@ TEST_F(TablesTest, LabelsFollowTheLanguage) {
   EXPECT_EQ(label->Text(), "???Hi???");
   engine::Preferences::SetInt("Language", 99);
   EXPECT_EQ(RowText::GetLanguage(), Language::US);
+}
+
+TEST_F(TablesTest, ANewPlayerGetsTheDesktopsLanguage) {
+  // The desktop is only what these variables say; the rest of the process's environment is put back after.
+  struct Desktop {
+    std::map<std::string, std::optional<std::string>> Was;
+    void Set(const char* name, const char* value) {
+      if (!Was.contains(name))
+        Was[name] = std::getenv(name) ? std::optional<std::string>{std::getenv(name)} : std::nullopt;
+      value ? setenv(name, value, true) : unsetenv(name);
+    }
+    ~Desktop() {
+      for (const auto& [name, value] : Was) Set(name.c_str(), value ? value->c_str() : nullptr);
+    }
+  } desktop;
+  const struct {
+    const char* Lang;
+    const char* LanguageList;
+    Language Expected;
+  } cases[] = {
+      {"ko_KR.UTF-8", nullptr, Language::KR}, {nullptr, "ja:en", Language::JP}, {"de_DE.UTF-8", nullptr, Language::US},
+      {"C", nullptr, Language::US},           {nullptr, nullptr, Language::US},
+  };
+  for (const auto& [lang, languageList, expected] : cases) {
+    desktop.Set("LANG", lang);
+    desktop.Set("LANGUAGE", languageList);
+    engine::Preferences::DeleteAll();
+    RowText::SetDefaultLanguage();
+    EXPECT_EQ(RowText::GetLanguage(), expected) << (lang ? lang : "-") << " " << (languageList ? languageList : "-");
+  }
+  // A stand-in for the desktop goes before its variables.
+  engine::Device::OverrideSystemLanguage("ko");
+  engine::Preferences::DeleteAll();
+  RowText::SetDefaultLanguage();
+  EXPECT_EQ(RowText::GetLanguage(), Language::KR);
 }
 
 }  // namespace

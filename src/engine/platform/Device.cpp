@@ -6,10 +6,19 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
+#include "engine/base/PerRun.h"
 #include "engine/platform/Crypto.h"
 
 namespace engine {
+namespace {
+
+struct StandIn {
+  std::optional<std::string> Language;
+};
+
+}  // namespace
 
 std::string Device::UniqueId() {
   std::string machine;
@@ -19,10 +28,13 @@ std::string Device::UniqueId() {
 }
 
 std::string Device::SystemLanguage() {
+  if (const auto& standIn = PerRun<StandIn>().Language) return *standIn;
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales{SDL_GetPreferredLocales(), &SDL_free};
   // The plain "C" locale is reported as if it were a language.
   return locales && locales->language && SDL_strlen(locales->language) == 2 ? locales->language : "en";
 }
+
+void Device::OverrideSystemLanguage(std::string language) { PerRun<StandIn>().Language = std::move(language); }
 
 void Device::SetScreenSleep(bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
 

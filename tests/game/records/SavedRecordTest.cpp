@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/input/VirtualInput.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Label.h"
 #include "game/records/AES128.h"
@@ -195,6 +196,7 @@ TEST_F(SavedRecordTest, ASaveThatWroteNothingSaysSo) {
 }
 
 TEST_F(SavedRecordTest, AFailedSaveInPlayIsShownAndTheNextOneTriesAgain) {
+  engine::Device::OverrideSystemLanguage("en");
   Play();
   const int coins = FrameworkEx::Inventory()->AddCurrency(1, 1, 5).Amount();
   fs::create_symlink("/dev/full", folder_ / "preferences.json.tmp");

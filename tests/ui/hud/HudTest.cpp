@@ -1,3 +1,4 @@
+#include "engine/platform/NumberFormat.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/BaseCamera.h"
 #include "game/records/Contents.h"
@@ -30,6 +31,7 @@ class Hud : public ScreenTest {
 };
 
 TEST_F(Hud, CountersFollowTheInventoryAndComeBackOnceAfterADeath) {
+  engine::NumberFormat::OverrideDecimalMark(".");
   PlayInArena(R"({"StageCurrencys": [{"Id": 3, "Level": 1, "MaxAmount": 5}]})");
   const auto apples = [] { return Find<UICurrencyGrid>()->GetNode()->GetAllInChildren<UICurrency>(); };
   EXPECT_TRUE(apples().empty());

@@ -1,3 +1,4 @@
+#include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Settings.h"
 #include "engine/services/Services.h"
@@ -54,6 +55,7 @@ TEST_F(SettingsPopupTest, EachSwitchTakesEffectAndAllButVibrationSurviveARestart
       {"joystick", &Popup::toggle_joystick, [] { return Find<ui::Joystick>()->IsShow(); }, true, false},
       {"Korean", &Popup::toggle_kr, [] { return table::RowText::GetLanguage() == table::Language::KR; }, false, true},
   };
+  engine::Device::OverrideSystemLanguage("en");
   Start();
   OpenSettings();
   for (const auto& s : switches) {

@@ -26,6 +26,14 @@ TEST_F(UtilTest, WritesTheDecimalMarkOfThePlayersLocale) {
   for (const auto& [number, text] : cases) EXPECT_EQ(Util::ToSimpleNumber(number), text);
 }
 
+TEST_F(UtilTest, AMarkThatNoTypefaceCanDrawBecomesAPoint) {
+  const std::pair<const char*, const char*> cases[] = {{"\u066B", "1.50K"}, {"\u00B7", "1\u00B750K"}};
+  for (const auto& [mark, text] : cases) {
+    engine::NumberFormat::OverrideDecimalMark(mark);
+    EXPECT_EQ(Util::ToSimpleNumber(1500), text) << mark;
+  }
+}
+
 TEST_F(UtilTest, ShowsAtMostTwoUnitsOfTime) {
   const std::pair<int, const char*> cases[] = {{-5, "-5s"},  {59, "59s"},        {60, "1m"},    {90, "1m 30s"},
                                                {3659, "1h"}, {86399, "23h 59m"}, {86400, "1d"}, {90061, "1d 1h"}};

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/records/Inventory.h"
@@ -11,6 +12,7 @@
 #include "world/stage/StageAccess.h"
 #include "world/stage/spawners/ASpawnPoint.h"
 #include "world/stage/spawners/ASpawner.h"
+#include "world/stage/triggers/AConsumer.h"
 #include "world/stage/triggers/ATriggerCustom.h"
 #include "world/stage/triggers/TriggerEvents.h"
 
@@ -75,9 +77,45 @@ class ShippedSpawners : public GameTest {
     TakeErrors();  // that there is no such stage
     return id - Stage::kFirstId;
   }
-  // Goes in and waits for its wave. An event calls up some keepers; here the test does.
+  // The trigger whose completion runs the event that wakes a resting spawner.
+  static actor::ATrigger* WakerOf(const actor::ASpawner& spawner) {
+    const engine::Node& stage = *stage::Current()->AStage->GetNode();
+    for (actor::ATriggerEventSpawnerPause* wake :
+         stage.GetAllInChildren<actor::ATriggerEventSpawnerPause>(engine::Inactive::Include)) {
+      if (wake->IsPause || wake->GetNode()->GetInChildren<actor::ASpawner>(engine::Inactive::Include) != &spawner)
+        continue;
+      for (actor::ATrigger* trigger : stage.GetAllInChildren<actor::ATrigger>(engine::Inactive::Include))
+        if (std::ranges::find(trigger->TriggerEvents, wake, &engine::Handle<actor::TriggerEvent>::Get) !=
+            trigger->TriggerEvents.end())
+          return trigger;
+    }
+    return nullptr;
+  }
+  // Wakes a resting spawner as a player does, by completing the trigger that runs its wake event: a deposit point
+  // takes the currency that it asks for, and the wave of an arena that completes a custom trigger is beaten, once it
+  // has been woken in its turn.
+  bool Wake(actor::ASpawner& spawner) {
+    if (!spawner.IsPause) return true;
+    actor::ATrigger* trigger = WakerOf(spawner);
+    if (!trigger) return false;
+    if (auto* deposit = dynamic_cast<actor::AConsumer*>(trigger)) {
+      FrameworkEx::Inventory()->AddCurrency(deposit->ItemId, deposit->ItemLevel, deposit->Requirement);
+      GoTo(deposit->GetPosition());
+    } else {
+      const auto spawners = stage::Current()->AStage->GetNode()->GetAllInChildren<actor::ASpawner>();
+      const auto wave = std::ranges::find(spawners, trigger, [](actor::ASpawner* s) { return s->TriggerCustom.Get(); });
+      if (wave == spawners.end() || !Wake(**wave)) return false;
+      GoTo((*wave)->GetPosition());
+    }
+    return StepUntil(
+        [&] {
+          KillAll();
+          return !spawner.IsPause;
+        },
+        30);
+  }
+  // Goes in and waits for its wave.
   bool Meet(actor::ASpawner& keeper) {
-    keeper.SetPause(false);
     GoTo(keeper.GetPosition());
     return StepUntil([&] { return AliveFrom(keeper) > 0; }, 5);
   }
@@ -138,6 +176,7 @@ TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
       SCOPED_TRACE(fmt::format("stage {}, {}", id, spawner->GetNode()->Name));
       ++keepers;
       const auto held = [key] { return stage::Held(key.ItemCategory, key.ItemId, key.ItemLevel); };
+      ASSERT_TRUE(Wake(*spawner)) << "nothing woke it";
       ASSERT_TRUE(Meet(*spawner)) << "no keeper came";
       ASSERT_TRUE(StepUntil(
           [&] {
@@ -163,8 +202,10 @@ TEST_F(ShippedSpawners, EachKeeperComesOnceAVisitForAHeroWithoutItsKey) {
 
       // A key that was still on its way when the game was closed is lost.
       FrameworkEx::Inventory()->RemoveItem(key.ItemCategory, key.ItemId, key.ItemLevel, held());
+      // Its wake event runs again as the won trigger comes back completed.
       Quit();
       Play();
+      EXPECT_FALSE(Keepers()[i].first->IsPause) << "it was not woken again after a restart";
       EXPECT_TRUE(Meet(*Keepers()[i].first)) << "it did not come again after a restart";
       KillAll();
       GoTo(start);

@@ -24,10 +24,7 @@ template <class Row>
 std::string KeyOf(const Row& row) {
   if constexpr (requires { row.Language; })
     return fmt::format(" (Key {}, Language {})", row.Key, engine::EnumName(row.Language));
-  else if constexpr (requires {
-                       row.Id;
-                       row.Level;
-                     })
+  else if constexpr (requires { row.Id + row.Level; })
     return fmt::format(" (Id {}, Level {})", row.Id, row.Level);
   else if constexpr (requires { row.Id; })
     return fmt::format(" (Id {})", row.Id);

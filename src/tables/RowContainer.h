@@ -8,7 +8,7 @@
 namespace table {
 
 // Every loaded table, under the short name of its row type.
-class RowContainer final : public core::IRowContainer {
+class RowContainer : public core::IRowContainer {
  public:
   // Throws, and keeps the old table, when the type has one already.
   template <class Row>
@@ -17,9 +17,11 @@ class RowContainer final : public core::IRowContainer {
   }
   void Clear() override { container.clear(); }
 
+ protected:
+  const core::ITable* FindTable(std::string_view key) const override;
+
  private:
   void Add(std::string_view key, std::unique_ptr<core::ITable> table);
-  const core::ITable* FindTable(std::string_view key) const override;
 
   core::TextMap<std::unique_ptr<core::ITable>> container;
 };

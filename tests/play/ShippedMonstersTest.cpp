@@ -30,8 +30,13 @@ class ShippedMonsters : public GameTest {
     std::set<int> kinds;
     for (const auto& row : FrameworkEx::Rows()->GetRows<table::RowMonster>()) {
       if (!kinds.insert(row.Id).second) continue;
-      const auto attacks =
-          Attacks(*Make(fmt::format(R"({{"Extends": "{}", "Active": false}})", std::string(row.Path))));
+      const engine::Node* monster = Make(fmt::format(R"({{"Extends": "{}", "Active": false}})", std::string(row.Path)));
+      if (!monster) {
+        ADD_FAILURE() << "monster " << row.Id << ": its template " << std::string(row.Path)
+                      << " did not load: " << testing::PrintToString(TakeErrors());
+        continue;
+      }
+      const auto attacks = Attacks(*monster);
       EXPECT_FALSE(attacks.empty()) << row.Id;
       for (const engine::Node* attack : attacks) trials.push_back({row, attack->Name});
     }

@@ -5,10 +5,11 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build/feverdelve-playthrough" --stages 8 --seed 3 --data-dir "$work/saves" >"$work/out.txt" 2>"$work/errors.txt"
-grep '^stage 8 cleared' "$work/out.txt"
-grep '^now in stage 1,' "$work/out.txt"
-if [[ -s $work/errors.txt ]]; then
-  cat "$work/errors.txt"
-  exit 1
-fi
+# The bot's log and the game's error lines come out before anything is judged, so that a failure shows its cause.
+status=0
+"$build/feverdelve-playthrough" --stages 8 --seed 3 --data-dir "$work/saves" >"$work/out.txt" 2>"$work/errors.txt" ||
+  status=$?
+cat "$work/out.txt" "$work/errors.txt"
+[[ $status == 0 && ! -s $work/errors.txt ]]
+grep -q '^stage 8 cleared' "$work/out.txt"
+grep -q '^now in stage 1,' "$work/out.txt"

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/base/Content.h"
 #include "tools/Build.h"
@@ -9,10 +11,12 @@
 namespace check {
 namespace {
 
+using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The shipped content with one fault put in: `from` becomes `to` in `file`. Only `checked` is looked at: the
-// "tables", the "catalogues" or a template.
+// "tables", the "catalogues", a template, or "all".
 struct Fault {
   const char* File;
   const char* From;
@@ -23,33 +27,41 @@ struct Fault {
 
 class ContentCheckTest : public testing::Test {
  protected:
-  std::vector<std::string> ProblemsWith(const Fault& fault) {
-    const engine::Engine run({.ContentFolder = build::ContentFolder()});
+  const ContentCheck& CheckWith(const Fault& fault) {
+    check_.reset();
+    run_.reset();
+    run_.emplace(engine::EngineOptions{.ContentFolder = build::ContentFolder()});
     std::string text = engine::Content::Read(fault.File).value_or("");
     const size_t at = text.find(fault.From);
     if (at == std::string::npos) ADD_FAILURE() << fault.File << " holds no " << fault.From;
     engine::Content::Override(fault.File, text.replace(at, std::string_view(fault.From).size(), fault.To));
-    ContentCheck check;
+    ContentCheck& check = check_.emplace();
     if (fault.Checked == std::string_view("tables"))
       check.CheckTables();
     else if (fault.Checked == std::string_view("catalogues"))
       check.CheckCatalogues();
+    else if (fault.Checked == std::string_view("all"))
+      check.CheckAll();
     else
       check.CheckTemplate(fault.Checked);
-    return check.Problems();
+    return check;
   }
+
+ private:
+  std::optional<engine::Engine> run_;
+  std::optional<ContentCheck> check_;
 };
 
 TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
   const Fault faults[] = {
       // Resource paths.
       {"Tables/Monster.json", "Actors/Monster/Slime", "Actors/Monster/Slimy", "tables",
-       "Tables/Monster.json: [0].Path: there is no template \"Actors/Monster/Slimy\""},
+       "Tables/Monster.json: [0] (Id 101, Level 1).Path: there is no template \"Actors/Monster/Slimy\""},
       {"UI/Hud/Tab.json", "Art/UI/TabOff", "Art/UI/TabOf", "UI/Hud/Tab", "Art/UI/TabOf.svg: there is no such sprite"},
       {"UI/Hud/Tab.json", "Animators/UI/Tab", "Animators/UI/Tap", "UI/Hud/Tab",
        "UI/Hud/Tab.json: Tab: Components.Animator.Graph: Animators/UI/Tap.json: no such file"},
       {"Tables/Stage.json", "\"BGM\": \"Cellar\"", "\"BGM\": \"Cellars\"", "tables",
-       "Tables/Stage.json: [0].BGM: there is no sound \"Cellars\""},
+       "Tables/Stage.json: [0] (Id 1).BGM: there is no sound \"Cellars\""},
       {"Sound/Click.json", "Audio/Click", "Audio/Clack", "Sound/Click",
        "Sound/Click.json: Click: Components.AudioSource.Clip: there is no sound file \"Audio/Clack.ogg\""},
       // Tiled draws a map without a tile whose picture is missing, and says nothing.
@@ -60,10 +72,10 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
       {"Tables/Time.json", "{\"SkillLearnSec\": 20},", "null,", "tables", "Tables/Time.json: [0]: expected an object"},
       // Icons, texts, typefaces and glyphs.
       {"Tables/Item.json", "\"Icon\": \"CoinBronze\"", "\"Icon\": \"CoinBrass\"", "tables",
-       "Tables/Item.json: [0].Icon: the icon \"CoinBrass\" is not in the icon catalogue"},
+       "Tables/Item.json: [0] (Id 1, Level 1).Icon: the icon \"CoinBrass\" is not in the icon catalogue"},
       {"Tables/Text.json", "{\"Key\": \"SpeechEnterStage1\", \"Language\": \"JP\"",
        "{\"Key\": \"SpeechEnterStage1x\", \"Language\": \"JP\"", "tables",
-       "Tables/SpeechBubble.json: [0].Key: the text \"SpeechEnterStage1\" is missing in JP"},
+       "Tables/SpeechBubble.json: [0] (Id 1).Key: the text \"SpeechEnterStage1\" is missing in JP"},
       {"Tables/Skill.json", "\"Icon\": \"SkillKnife\"", "\"Icon\": \"SkillKnives\"", "tables",
        "Tables/Skill.json: [0] (Id 1, Level 1): Icon: the text \"SkillKnives\" is missing in US, KR, JP"},
       {"Tables/Text.json", "이상한데", "이상한데 🐉", "tables", "NanumSquareRound lacks U+1F409"},
@@ -94,6 +106,12 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
       {"Stages/Stage1.tmj", "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 101",
        "\"ASpawnPoint.MonsterId\", \"type\": \"int\", \"value\": 191", "Stages/Stage1",
        "WelcomeSlime1: Components.ASpawnPoint: there is no monster 191 at level 1"},
+      // A spawn point outside a spawner sends nothing, and a map object whose parent is missing has no place.
+      {"Stages/Stage1.tmj", "{\"name\": \"Parent\", \"type\": \"object\", \"value\": 106}, ", "", "Stages/Stage1",
+       "Stages/Stage1.tmj: Stage1/Spawners/WelcomeSlime1: Components.ASpawnPoint: a spawn point needs a spawner"},
+      {"Stages/Stage1.tmj", "{\"name\": \"Parent\", \"type\": \"object\", \"value\": 106}",
+       "{\"name\": \"Parent\", \"type\": \"object\", \"value\": 999}", "Stages/Stage1",
+       "Stages/Stage1.tmj: Stage1/Spawners/WelcomeSlime1: its Parent 999 is no object of this layer"},
       // Parts that need something below them to act on, and would do nothing without a word.
       {"Game/Scenes/Title.json", "\"BaseCamera\": {}, ", "", "Game/Scenes/Title",
        "Game/Scenes/Title.json: Title/GameRoot: Components.GameRoot: a world root needs a camera actor"},
@@ -107,7 +125,22 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.Found);
-    EXPECT_THAT(ProblemsWith(fault), testing::Contains(HasSubstr(fault.Found)));
+    EXPECT_THAT(CheckWith(fault).Problems(), testing::Contains(HasSubstr(fault.Found)));
+  }
+}
+
+// Everything that names a monster would find none in a monster table that did not load.
+TEST_F(ContentCheckTest, ATableThatDoesNotLoadGivesOneFaultAndSkipsTheChecksThatNeedIt) {
+  const Fault faults[] = {
+      {"Tables/Monster.json", "}\n]", "},\n]", "all", "Tables/Monster.json: parse error at line"},
+      {"Tables/Monster.json", "\"Health\": 20,", "\"Health\": \"lots\",", "all", "Tables/Monster.json: [0].Health"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.Found);
+    const ContentCheck& check = CheckWith(fault);
+    EXPECT_THAT(check.Problems(), ElementsAre(HasSubstr(fault.Found)));
+    EXPECT_THAT(check.Skipped(),
+                ElementsAre(ContainsRegex("^Tables/Monster.json did not load, so the [1-9][0-9]* checks")));
   }
 }
 

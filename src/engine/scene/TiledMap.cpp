@@ -1,5 +1,8 @@
 #include "engine/scene/TiledMap.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -18,6 +21,8 @@ Json ReadTiledMap(const std::string& file) {
   if (const auto base = tiled::FindProperty<std::string>(map, "Template")) root["Extends"] = *base;
   tiled::ApplyProperties(map, "Template", root);
 
+  // The root node is named as the template builder names it, after the map's file.
+  const std::string mapName = std::filesystem::path(file).stem().string();
   const FieldSource layers = map.At("layers");
   std::set<std::string> names;
   for (size_t i = 0; i < layers.Count(); ++i) {
@@ -29,7 +34,7 @@ Json ReadTiledMap(const std::string& file) {
     if (type == "tilelayer")
       root["Children"][name] = tiled::ReadTileLayer(layer, sheet, static_cast<int>(i));
     else if (type == "objectgroup")
-      root["Children"][name] = tiled::ReadObjectLayer(layer, sheet);
+      root["Children"][name] = tiled::ReadObjectLayer(layer, sheet, fmt::format("{}: {}/{}", file, mapName, name));
     else
       layer.Fail("only tile layers and object layers can be used");
   }

@@ -20,10 +20,8 @@ std::optional<std::string> ExplosionProblem(Store rows, int id, int level) {
 
 // A skill's icon is also the key of its name and, with "Desc", of its description.
 std::optional<std::string> SkillTextProblem(const RowSkill& skill, Store rows) {
-  Problems texts;
-  const Context context{rows, texts};
   for (const std::string& key : {std::string(skill.Icon), std::string(skill.Icon) + "Desc"})
-    if (const auto problem = ReferenceProblem(engine::Refers::TextKey, key, context)) return "Icon: " + *problem;
+    if (const auto problem = ReferenceProblem(engine::Refers::TextKey, key, rows)) return "Icon: " + *problem;
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "game/services/Materials.h"
 #include "tables/AllRows.h"
 #include "tables/localisation/Fonts.h"
+#include "tools/check/EachRow.h"
 #include "tools/check/Glyphs.h"
 #include "tools/check/References.h"
 #include "tools/check/RowRules.h"
@@ -25,22 +26,23 @@ bool IsTemplate(std::string_view path) {
   return std::ranges::none_of(kNotTemplates, [path](std::string_view folder) { return path.starts_with(folder); });
 }
 
-std::string TableFile(std::string_view rowName) { return fmt::format("Tables/{}.json", rowName.substr(3)); }
-
 template <class Row>
-void LoadTable(table::RowContainer& rows) {
-  const std::string file = TableFile(core::ShortName<Row>());
-  const auto text = engine::Content::Read(file);
-  if (!text) throw engine::ContentError(file + ": no such file");
-  rows.AddRows(core::JsonEx::FromJsonArray<Row>(*text, file));
+void LoadTable(LoadedTables& tables) {
+  bool loaded = false;
+  engine::Log::Guard([&] {
+    const std::string file = TableFile(core::ShortName<Row>());
+    const auto text = engine::Content::Read(file);
+    if (!text) throw engine::ContentError(file + ": no such file");
+    tables.AddRows(core::JsonEx::FromJsonArray<Row>(*text, file));
+    loaded = true;
+  });
+  if (!loaded) tables.MarkUnloaded(core::ShortName<Row>());
 }
 
 template <class Row>
 void FollowRows(const Context& context) {
   const auto rows = context.Rows.GetRows<Row>();
-  const std::string file = TableFile(core::ShortName<Row>());
-  for (size_t i = 0; i < rows.size(); ++i)
-    FollowReferences(engine::Fields::Of(rows[i]), fmt::format("{}: [{}]", file, i), context);
+  for (size_t i = 0; i < rows.size(); ++i) FollowReferences(engine::Fields::Of(rows[i]), RowPlace(i, rows[i]), context);
 }
 
 }  // namespace
@@ -55,8 +57,7 @@ ContentCheck::ContentCheck() {
 ContentCheck::~ContentCheck() { engine::Log::SetListener({}); }
 
 void ContentCheck::LoadTables() {
-  std::apply([this](auto... rows) { (engine::Log::Guard([this] { LoadTable<decltype(rows)>(rows_); }), ...); },
-             table::AllRows{});
+  std::apply([this](auto... rows) { (LoadTable<decltype(rows)>(rows_), ...); }, table::AllRows{});
 }
 
 void ContentCheck::CheckTables() {
@@ -78,8 +79,18 @@ void ContentCheck::CheckCatalogues() {
   FollowReferences(engine::Fields::Of(table::Fonts::Current()), fonts + ": Fonts", context_);
   // The rewarded video's clip is a template that only a setting names.
   constexpr std::string_view kVideo = "rewardedAdUnit";
-  if (const auto problem = ReferenceProblem(engine::Refers::Template, engine::Settings::Get(kVideo), context_))
+  if (const auto problem = ReferenceProblem(engine::Refers::Template, engine::Settings::Get(kVideo), rows_))
     found_.Add(fmt::format("settings.json: {}", kVideo), *problem);
+}
+
+std::vector<std::string> ContentCheck::Skipped() const {
+  std::vector<std::string> lines;
+  for (const std::string& rowName : rows_.Unloaded()) {
+    const auto skipped = found_.Skipped.find(rowName);
+    lines.push_back(fmt::format("{} did not load, so the {} checks that need its rows were skipped", TableFile(rowName),
+                                skipped == found_.Skipped.end() ? 0 : skipped->second));
+  }
+  return lines;
 }
 
 int ContentCheck::CheckAll() {

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/RowContainer.h"
 #include "tools/check/Problems.h"
 
 namespace check {
@@ -28,11 +27,14 @@ class ContentCheck {
   int CheckAll();
 
   const std::vector<std::string>& Problems() const { return found_.Lines; }
+  // A line for each table that did not load: its fault is among the problems, and the checks that need its rows were
+  // skipped.
+  std::vector<std::string> Skipped() const;
 
  private:
   void LoadTables();
 
-  table::RowContainer rows_;
+  LoadedTables rows_;
   check::Problems found_;
   Context context_{rows_, found_};
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Enum.h"
 #include "framework/ShortName.h"
 #include "tables/RowContainer.h"
 #include "tools/check/Problems.h"
@@ -15,19 +16,38 @@ using Store = const table::RowContainer&;
 template <class Row>
 using RowCheck = std::function<std::optional<std::string>(const Row&, Store)>;
 
-// Runs a check on every row of a table; a problem is placed by the row's index in the file, and its key.
+// The file of a table, by the short name of its row type: "RowMonster" is in "Tables/Monster.json".
+inline std::string TableFile(std::string_view rowName) { return fmt::format("Tables/{}.json", rowName.substr(3)); }
+
+// What a person looks for in the file to find the row.
+template <class Row>
+std::string KeyOf(const Row& row) {
+  if constexpr (requires { row.Language; })
+    return fmt::format(" (Key {}, Language {})", row.Key, engine::EnumName(row.Language));
+  else if constexpr (requires { row.Id + row.Level; })
+    return fmt::format(" (Id {}, Level {})", row.Id, row.Level);
+  else if constexpr (requires { row.Id; })
+    return fmt::format(" (Id {})", row.Id);
+  else if constexpr (requires { row.Day; })
+    return fmt::format(" (Day {})", row.Day);
+  else if constexpr (requires { row.Level; })
+    return fmt::format(" (Level {})", row.Level);
+  else
+    return {};  // a row whose index is its key
+}
+
+// A row by its index in the file, from 0, and its key: "Tables/Monster.json: [0] (Id 101, Level 1)".
+template <class Row>
+std::string RowPlace(size_t index, const Row& row) {
+  return fmt::format("{}: [{}]{}", TableFile(core::ShortName<Row>()), index, KeyOf(row));
+}
+
+// Runs a check on every row of a table.
 template <class Row>
 void EachRow(const Context& context, const RowCheck<Row>& check) {
   const auto rows = context.Rows.GetRows<Row>();
   for (size_t i = 0; i < rows.size(); ++i)
-    if (const auto problem = check(rows[i], context.Rows)) {
-      std::string key;
-      if constexpr (requires { rows[i].Level; })
-        key = fmt::format(" (Id {}, Level {})", rows[i].Id, rows[i].Level);
-      else if constexpr (requires { rows[i].Id; })
-        key = fmt::format(" (Id {})", rows[i].Id);
-      context.Found.Add(fmt::format("Tables/{}.json: [{}]{}", core::ShortName<Row>().substr(3), i, key), *problem);
-    }
+    context.Judge(RowPlace(i, rows[i]), [&] { return check(rows[i], context.Rows); });
 }
 
 inline std::optional<std::string> Missing(bool found, std::string_view what, int id, int level) {

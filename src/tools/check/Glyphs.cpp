@@ -4,6 +4,7 @@
 #include "tables/RowContainer.h"
 #include "tables/localisation/Fonts.h"
 #include "tables/localisation/RowText.h"
+#include "tools/check/EachRow.h"
 
 namespace check {
 
@@ -27,9 +28,7 @@ void CheckTextGlyphs(const Context& context) {
     const table::RowText& text = texts[i];
     const std::string missing = MissingGlyphs(text.Text, FaceOf(text.Language));
     if (missing.empty()) continue;
-    context.Found.Add(
-        fmt::format("Tables/Text.json: [{}] (Key {}, Language {}).Text", i, text.Key, engine::EnumName(text.Language)),
-        fmt::format("{} lacks{}", FaceOf(text.Language), missing));
+    context.Found.Add(RowPlace(i, text) + ".Text", fmt::format("{} lacks{}", FaceOf(text.Language), missing));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/GameRoot.h"
 #include "framework/SpriteTintGroup.h"
 #include "ui/helpers/RTToSprite.h"
+#include "world/stage/spawners/ASpawnPoint.h"
 #include "world/stage/spawners/ASpawner.h"
 #include "world/stage/triggers/TriggerEvents.h"
 
@@ -37,6 +38,10 @@ std::optional<std::string> NeedProblem(const engine::Component& component) {
   if (const auto* picture = dynamic_cast<const ui::RTToSprite*>(&component)) return PictureProblem(*picture);
   if (dynamic_cast<const actor::ATriggerEventSpawnerPause*>(&component) && !Below<actor::ASpawner>(component))
     return "a spawner pause needs a spawner on its node or its active children";
+  // Only a spawner sends out the points below it; a template that is a spawn point alone is made to be put under one.
+  const engine::Node* node = component.GetNode();
+  if (dynamic_cast<const actor::ASpawnPoint*>(&component) && node->Parent() && !node->GetInParents<actor::ASpawner>())
+    return "a spawn point needs a spawner on its node or above it; in a map, set its Parent to the spawner";
   return std::nullopt;
 }
 

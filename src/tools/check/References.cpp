@@ -32,11 +32,11 @@ std::vector<std::string> TextsOf(const engine::Fields::Field& field) {
   return texts;
 }
 
-std::optional<std::string> TextProblem(std::string_view key, const Context& context) {
+std::optional<std::string> TextProblem(std::string_view key, const table::RowContainer& rows) {
   std::string missing;
   for (const table::Language language : {table::Language::US, table::Language::KR, table::Language::JP}) {
     const core::RowKey index{static_cast<int>(language), 0, 0, key};
-    if (context.Rows.GetRowsByKey<table::RowText>(index).empty())
+    if (rows.GetRowsByKey<table::RowText>(index).empty())
       missing += fmt::format("{}{}", missing.empty() ? "" : ", ", engine::EnumName(language));
   }
   if (missing.empty()) return std::nullopt;
@@ -53,13 +53,13 @@ std::optional<std::string> SoundProblem(std::string_view key) {
 
 }  // namespace
 
-std::optional<std::string> ReferenceProblem(Refers kind, std::string_view name, const Context& context) {
+std::optional<std::string> ReferenceProblem(Refers kind, std::string_view name, const table::RowContainer& rows) {
   switch (kind) {
     case Refers::Template:
       if (engine::TemplateFiles::Exists(name)) return std::nullopt;
       return fmt::format("there is no template \"{}\"", name);
     case Refers::TextKey:
-      return name == "None" ? std::nullopt : TextProblem(name, context);  // "None" is a spoken line's silence
+      return name == "None" ? std::nullopt : TextProblem(name, rows);  // "None" is a spoken line's silence
     case Refers::Icon:
       if (Icons::Get().GetSprite(name)) return std::nullopt;
       return fmt::format("the icon \"{}\" is not in the icon catalogue", name);
@@ -82,8 +82,7 @@ void FollowReferences(const engine::Fields& fields, const std::string& place, co
     const std::string at = fmt::format("{}.{}", place, field.Name);
     if (field.Names != Refers::Nothing)
       for (const std::string& name : TextsOf(field))
-        if (!name.empty())
-          if (const auto problem = ReferenceProblem(field.Names, name, context)) context.Found.Add(at, *problem);
+        if (!name.empty()) context.Judge(at, [&] { return ReferenceProblem(field.Names, name, context.Rows); });
     field.Is->Inner(field.Value, [&](const std::string& inner, const engine::Fields& record) {
       FollowReferences(record, at + inner, context);
     });

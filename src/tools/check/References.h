@@ -13,7 +13,8 @@ namespace check {
 // `place` is where the record is, such as "UI/Hud/Coin.json: Coin/Icon: Components.Image".
 void FollowReferences(const engine::Fields& fields, const std::string& place, const Context& context);
 
-// What is wrong with a name of that kind, or nothing.
-std::optional<std::string> ReferenceProblem(engine::Refers kind, std::string_view name, const Context& context);
+// What is wrong with a name of that kind, or nothing. Text keys are looked up in `rows`.
+std::optional<std::string> ReferenceProblem(engine::Refers kind, std::string_view name,
+                                            const table::RowContainer& rows);
 
 }  // namespace check

@@ -86,8 +86,7 @@ void CheckLines(const Context& context) {
 // A text in one language only is a text that the others show as its key.
 void CheckTextLanguages(const Context& context) {
   EachRow<RowText>(context, [](const RowText& text, Store rows) {
-    Problems missing;
-    return ReferenceProblem(engine::Refers::TextKey, text.Key, {rows, missing});
+    return ReferenceProblem(engine::Refers::TextKey, text.Key, rows);
   });
 }
 

@@ -31,7 +31,7 @@ void CheckNode(const engine::Node& node, const std::string& file, const Context&
     const std::string place =
         fmt::format("{}: {}: Components.{}", file, node.Path(), engine::ComponentType::NameOf(component->GetType()));
     FollowReferences(engine::Fields::Of(*component), place, context);
-    if (const auto problem = ComponentProblem(*component, context.Rows)) context.Found.Add(place, *problem);
+    context.Judge(place, [&] { return ComponentProblem(*component, context.Rows); });
     if (const auto problem = NeedProblem(*component)) context.Found.Add(place, *problem);
     if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) CheckLabel(*label, place, context);
   }

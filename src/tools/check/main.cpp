@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
   check::ContentCheck check;
   const int files = check.CheckAll();
   for (const std::string& problem : check.Problems()) std::fprintf(stderr, "error: %s\n", problem.c_str());
+  for (const std::string& skipped : check.Skipped()) std::fprintf(stderr, "note: %s\n", skipped.c_str());
   std::printf("%d files checked, %zu faults\n", files, check.Problems().size());
   return check.Problems().empty() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Content.h"
 #include "engine/scene/tiled/MapProperties.h"
 
 namespace engine::tiled {
@@ -71,7 +72,7 @@ void Nest(MapObject& parent, std::vector<MapObject>& objects, int depth) {
 
 }  // namespace
 
-Json ReadObjectLayer(const FieldSource& layer, const MapSheet& sheet) {
+Json ReadObjectLayer(const FieldSource& layer, const MapSheet& sheet, std::string_view place) {
   constexpr size_t kMostObjects = 4000;
   const FieldSource sources = layer.At("objects");
   if (sources.Count() > kMostObjects) sources.Fail("too many objects");
@@ -87,18 +88,23 @@ Json ReadObjectLayer(const FieldSource& layer, const MapSheet& sheet) {
     byId[source.At("id").Get<int>()] = i;
   }
 
+  // An object that can't be put in its place is named by its layer and its own name, as a node is.
+  const auto misplaced = [&](size_t i, std::string_view problem) {
+    return ContentError(fmt::format("{}/{}: {}", place, objects[i].Name, problem));
+  };
   MapObject container;
   container.Node = sheet.LayerNode(layer);
   ApplyProperties(layer, {}, container.Node);
   for (size_t i = 0; i < objects.size(); ++i) {
     const int parentId = FindProperty<int>(sources.At(i), "Parent").value_or(0);
-    if (parentId != 0 && !byId.contains(parentId)) sources.At(i).Fail("its parent is not in this layer");
+    if (parentId != 0 && !byId.contains(parentId))
+      throw misplaced(i, fmt::format("its Parent {} is no object of this layer", parentId));
     (parentId == 0 ? container : objects[byId[parentId]]).Children.push_back(i);
   }
 
   Nest(container, objects, 0);
   for (size_t i = 0; i < objects.size(); ++i)
-    if (!objects[i].Placed) sources.At(i).Fail("its parents form a ring, or are too many");
+    if (!objects[i].Placed) throw misplaced(i, "its parents form a ring, or are too many");
   return std::move(container.Node);
 }
 

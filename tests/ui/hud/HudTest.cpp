@@ -105,8 +105,8 @@ TEST_F(Hud, ASecondToastStartsOverEvenUnderAPause) {
 
 TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
   PlayInArena();
-  const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, 2, 0});
-  const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, 2, 0});
+  const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, -2, 0});
+  const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, -2, 0});
   speaker_->GetNode()->Destroy();
   Tap(Tab("Skill"));
   StepSeconds(1.9f);

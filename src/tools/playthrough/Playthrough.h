@@ -3,9 +3,9 @@
 #include <optional>
 #include <random>
 
+#include "tools/driver/CoveredLines.h"
 #include "tools/driver/HeadlessGame.h"
 #include "tools/playthrough/CensusLog.h"
-#include "tools/playthrough/CoveredLines.h"
 #include "tools/playthrough/FrameCosts.h"
 #include "tools/playthrough/Logbook.h"
 #include "tools/playthrough/Menus.h"
@@ -52,7 +52,7 @@ class Playthrough {
   Menus menus_;
   Logbook logbook_;
   Umpire umpire_;
-  CoveredLines coveredLines_;
+  driver::CoveredLines coveredLines_;
   std::optional<CensusLog> census_;
   std::optional<Photographer> photographer_;
   std::optional<FrameCosts> costs_;

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/BaseCamera.h"
 #include "game/records/Contents.h"
+#include "tables/localisation/RowText.h"
+#include "tools/driver/CoveredLines.h"
 #include "ui/ScreenTest.h"
 #include "ui/hud/UICombat.h"
 #include "ui/hud/UIDamaged.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/UITopMenu.h"
 #include "world/characters/APoint.h"
 #include "world/hero/CPlayer.h"
+#include "world/stage/ANPC.h"
 
 namespace ui {
 namespace {
@@ -132,6 +135,44 @@ TEST_F(Hud, ALaterLineOfASpeakerIsInFrontAndTheEarlierOneStandsWholeAboveIt) {
   StepSeconds(0.3f);
   ASSERT_TRUE(first && !second);
   EXPECT_NEAR(balloon(*first).Min.y, alone, 0.5f);
+}
+
+// As stage 1 begins, the innkeeper stands up and to the right of the hero, with a line up that she began while the
+// stage was loading, when the hero says the stage's line and then the first guide's. When she speaks again, four lines
+// leave no room under the bars, and earlier ones may fold; but whatever is up reads whole.
+TEST_F(Hud, TheHeroAndTheInnkeeperReadEachOthersLinesWholeAsStageOneBegins) {
+  UseArena(R"({"Props": {"Children": {"Innkeeper": {"Extends": "Actors/Stage/NPC", "Position": [1.5, 1],
+      "Components": {"ANPC": {"WaitMin": 100, "WaitMax": 100}}}}}})");
+  driver::StoreRecord(driver::SettledRecord());
+  Launch();
+  driver::CoveredLines covered;
+  const auto stepUntil = [&](const std::function<bool()>& condition) {
+    return StepUntil([&] { return covered.Watch(), condition(); });
+  };
+  const auto innkeeperSays = [](const char* key) {
+    actor::ANPC* innkeeper = Find<actor::ANPC>();
+    table::RowSpeechBubble line;
+    line.Id = 1;
+    line.Key = key;
+    line.Duration = 6000;
+    return innkeeper && innkeeper->Speech(line);
+  };
+  const auto up = [](const char* key) {
+    bool up = false;
+    UI().GetNode()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& bubble) {
+      up = up || (!bubble.IsClose && bubble.Text->Text() == table::RowText::GetString(key));
+    });
+    return up;
+  };
+
+  ASSERT_TRUE(stepUntil([&] { return innkeeperSays("SpeechNPC1_3"); }));
+  ASSERT_TRUE(stepUntil(IsPlaying));
+  ASSERT_TRUE(stepUntil([&] { return up("GuideJoystick"); }));
+  EXPECT_TRUE(up("SpeechNPC1_3") && up("SpeechEnterStage1"));
+  ASSERT_TRUE(innkeeperSays("SpeechNPC1_1"));
+  ASSERT_TRUE(stepUntil([&] { return up("SpeechNPC1_1"); }));
+  EXPECT_TRUE(up("GuideJoystick"));
+  EXPECT_EQ(covered.Frames(), 0);
 }
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {

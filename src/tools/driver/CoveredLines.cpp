@@ -1,17 +1,14 @@
-#include "tools/playthrough/CoveredLines.h"
-
-#include <fmt/core.h>
+#include "tools/driver/CoveredLines.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "ui/widgets/UISpeechBubble.h"
 
-namespace playthrough {
+namespace driver {
 namespace {
 
 using ui::UISpeechBubble;
@@ -19,10 +16,8 @@ using ui::UISpeechBubble;
 // Less than this is two edges that touch.
 constexpr float kOverlap = 0.5f;
 
-int OrderOf(const UISpeechBubble& bubble) { return bubble.GetNode()->Get<engine::SiblingOrder>()->Order; }
-
 bool Covers(const UISpeechBubble& front, const UISpeechBubble& back) {
-  const engine::Box text = engine::Rect::OnCanvas(*back.Text->GetNode());
+  const engine::Box text = back.TextBox();
   bool covers = false;
   front.GetNode()->ForEachInChildren<engine::Image>(engine::Inactive::Skip, [&](const engine::Image& image) {
     const engine::Vec2 shared = engine::Rect::OnCanvas(*image.GetNode()).Intersect(text).Size();
@@ -37,9 +32,8 @@ void CoveredLines::Watch() {
   std::vector<const UISpeechBubble*> up;
   std::set<int> unfolded;
   engine::Scene::Root().ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& bubble) {
-    if (!bubble.AutoRelease() || !bubble.Text || !bubble.GetNode()->Get<engine::SiblingOrder>()) return;
-    if (bubble.SequenceClose.IsActive()) return;
-    const int order = OrderOf(bubble);
+    if (!bubble.AutoRelease() || !bubble.Text || !bubble.Balloon || bubble.SequenceClose.IsActive()) return;
+    const int order = bubble.Order();
     if (bubble.GetNode()->LocalScale().y < 1 && !unfolded_.contains(order)) return;
     unfolded.insert(order);
     up.push_back(&bubble);
@@ -48,11 +42,9 @@ void CoveredLines::Watch() {
 
   const auto hidden = [&](const UISpeechBubble* back) {
     return std::ranges::any_of(
-        up, [&](const UISpeechBubble* front) { return OrderOf(*front) > OrderOf(*back) && Covers(*front, *back); });
+        up, [&](const UISpeechBubble* front) { return front->Order() > back->Order() && Covers(*front, *back); });
   };
   if (std::ranges::any_of(up, hidden)) ++frames_;
 }
 
-std::string CoveredLines::Figures() const { return fmt::format("{} frames with a line covered", frames_); }
-
-}  // namespace playthrough
+}  // namespace driver

@@ -137,43 +137,55 @@ TEST_F(Hud, ALaterLineOfASpeakerIsInFrontAndTheEarlierOneStandsWholeAboveIt) {
   EXPECT_NEAR(balloon(*first).Min.y, alone, 0.5f);
 }
 
-// As stage 1 begins, the innkeeper stands up and to the right of the hero, with a line up that she began while the
-// stage was loading, when the hero says the stage's line and then the first guide's. When she speaks again, four lines
-// leave no room under the bars, and earlier ones may fold; but whatever is up reads whole.
-TEST_F(Hud, TheHeroAndTheInnkeeperReadEachOthersLinesWholeAsStageOneBegins) {
-  UseArena(R"({"Props": {"Children": {"Innkeeper": {"Extends": "Actors/Stage/NPC", "Position": [1.5, 1],
-      "Components": {"ANPC": {"WaitMin": 100, "WaitMax": 100}}}}}})");
-  driver::StoreRecord(driver::SettledRecord());
-  Launch();
-  driver::CoveredLines covered;
-  const auto stepUntil = [&](const std::function<bool()>& condition) {
-    return StepUntil([&] { return covered.Watch(), condition(); });
-  };
-  const auto innkeeperSays = [](const char* key) {
+// As stage 1 begins, the innkeeper stands up and to the right of the hero. She has a line up, begun while the stage
+// was loading or after the hero's first line, when the hero says the stage's line and then the first guide's. When she
+// speaks again, four lines leave no room under the bars and earlier ones may fold; but whatever is up reads whole.
+class StageOneLines : public Hud, public testing::WithParamInterface<bool> {
+ protected:
+  static bool InnkeeperSays(const char* key) {
     actor::ANPC* innkeeper = Find<actor::ANPC>();
     table::RowSpeechBubble line;
     line.Id = 1;
     line.Key = key;
     line.Duration = 6000;
     return innkeeper && innkeeper->Speech(line);
-  };
-  const auto up = [](const char* key) {
-    bool up = false;
-    UI().GetNode()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& bubble) {
-      up = up || (!bubble.IsClose && bubble.Text->Text() == table::RowText::GetString(key));
+  }
+  // Whether a bubble shows that line, or stands open with it.
+  static bool Shows(const char* key, bool open = false) {
+    bool shows = false;
+    engine::Scene::Root().ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& bubble) {
+      shows = shows || ((!open || !bubble.IsClose) && bubble.Text->Text() == table::RowText::GetString(key));
     });
-    return up;
-  };
+    return shows;
+  }
+  static bool IsUp(const char* key) { return Shows(key, true); }
+  bool StepWatchingUntil(const std::function<bool()>& condition, float seconds = 30) {
+    return StepUntil([&] { return covered_.Watch(), condition(); }, seconds);
+  }
+  driver::CoveredLines covered_;
+};
 
-  ASSERT_TRUE(stepUntil([&] { return innkeeperSays("SpeechNPC1_3"); }));
-  ASSERT_TRUE(stepUntil(IsPlaying));
-  ASSERT_TRUE(stepUntil([&] { return up("GuideJoystick"); }));
-  EXPECT_TRUE(up("SpeechNPC1_3") && up("SpeechEnterStage1"));
-  ASSERT_TRUE(innkeeperSays("SpeechNPC1_1"));
-  ASSERT_TRUE(stepUntil([&] { return up("SpeechNPC1_1"); }));
-  EXPECT_TRUE(up("GuideJoystick"));
-  EXPECT_EQ(covered.Frames(), 0);
+TEST_P(StageOneLines, TheHeroAndTheInnkeeperReadEachOthersLinesWhole) {
+  const bool whileLoading = GetParam();
+  UseArena(R"({"Props": {"Children": {"Innkeeper": {"Extends": "Actors/Stage/NPC", "Position": [1.5, 1],
+      "Components": {"ANPC": {"WaitMin": 100, "WaitMax": 100}}}}}})");
+  driver::StoreRecord(driver::SettledRecord());
+  Launch();
+  ASSERT_TRUE(!whileLoading || StepWatchingUntil([] { return InnkeeperSays("SpeechNPC1_3"); }));
+  ASSERT_TRUE(StepWatchingUntil([] { return Shows("SpeechEnterStage1"); }));
+  ASSERT_TRUE(whileLoading || InnkeeperSays("SpeechNPC1_3"));
+  EXPECT_FALSE(Shows("GuideJoystick"));
+  EXPECT_TRUE(
+      StepWatchingUntil([] { return IsUp("GuideJoystick") && IsUp("SpeechNPC1_3") && IsUp("SpeechEnterStage1"); }, 5));
+  ASSERT_TRUE(InnkeeperSays("SpeechNPC1_1"));
+  ASSERT_TRUE(StepWatchingUntil([] { return IsUp("SpeechNPC1_1"); }));
+  EXPECT_TRUE(IsUp("GuideJoystick"));
+  EXPECT_EQ(covered_.Frames(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hud, StageOneLines, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "SheBeganWhileTheStageLoaded" : "SheBeganAfterTheHerosFirstLine";
+});
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
   PlayInArena();

@@ -46,7 +46,7 @@ class UISpeechBubble : public core::UIGame {
   void StandOverSpeaker();
   // From its tail's tip to the top of its text, once it is open.
   float TextHeight() const;
-  // How far it can rise from there before the bars hide it.
+  // How far it can rise from where it stands before the bars hide it.
   float Headroom() const;
   void Rise(float height);
   // Where they are on the canvas now.

@@ -16,7 +16,8 @@ class UISpeechBubble;
 // stands in front of and below an earlier one; and over those of speakers who stand lower. A line whose text another in
 // front of it still covers, because the bars leave no room or their speakers have since met, folds shut early. Lines
 // rise as those under them unfold and come near, and come down as those fold shut or move away, so that they move
-// smoothly.
+// smoothly. Placing them as the canvas is laid out, at the end of the frame, keeps them steady over speakers and a
+// camera that have moved since.
 class UISpeechLayout final : public engine::Component, public engine::ILayoutPart {
  public:
   void Arrange() override;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 
+#include "tools/driver/CoveredLines.h"
 #include "tools/driver/HeadlessGame.h"
 #include "tools/playthrough/CensusLog.h"
 #include "tools/playthrough/FrameCosts.h"
@@ -51,6 +52,7 @@ class Playthrough {
   Menus menus_;
   Logbook logbook_;
   Umpire umpire_;
+  driver::CoveredLines coveredLines_;
   std::optional<CensusLog> census_;
   std::optional<Photographer> photographer_;
   std::optional<FrameCosts> costs_;

@@ -18,8 +18,6 @@ constexpr float kSafetySeconds = 10;
 constexpr float kScreenMargin = 8;
 // The tail stays this far inside the balloon's ends.
 constexpr float kTailRoom = 38;
-// Between the lines of one speaker, which leaves the tip of an earlier line's tail in sight.
-constexpr float kLineGap = 4;
 
 }  // namespace
 
@@ -68,15 +66,20 @@ UISpeechBubble* UISpeechBubble::Animation(engine::Callback<> completed) {
   return this;
 }
 
-void UISpeechBubble::OnFrame() {
-  const float now = engine::Time::Real();
-  if (AutoRelease() && now >= CloseSec + kSafetySeconds) return Finish();
-  if (IsClose || now < CloseSec) return;
+void UISpeechBubble::Close() {
+  if (SequenceClose.IsActive()) return;
   IsClose = true;
+  SequenceOpen.Kill();
   SequenceClose = engine::Sequence(this)
                       .Unscaled()
                       .Append(engine::tween::ScaleY(GetNode(), 0, 0.15f).With(engine::Ease::Linear))
                       .OnComplete([this] { Finish(); });
+}
+
+void UISpeechBubble::OnFrame() {
+  const float now = engine::Time::Real();
+  if (AutoRelease() && now >= CloseSec + kSafetySeconds) return Finish();
+  if (!IsClose && now >= CloseSec) Close();
 }
 
 void UISpeechBubble::Finish() {
@@ -94,43 +97,43 @@ void UISpeechBubble::OnDisable() {
   IsClose = true;
 }
 
-void UISpeechBubble::Follow() {
-  if (Node) GetNode()->SetPosition({Node->GetScreenPosition(), 0});
+int UISpeechBubble::Order() const {
+  const auto* order = GetNode()->Get<engine::SiblingOrder>();
+  return order ? order->Order : 0;
 }
 
-// A later line of the same speaker is in front, at the speaker's head. An earlier one that is still up stands above
-// it, so that the player reads both whole rather than the ends of a longer line peeking out behind a shorter one. It
-// rises as the later line unfolds and comes down as that one folds shut.
-float UISpeechBubble::RoomForLaterLines() const {
-  const auto* order = GetNode()->Get<engine::SiblingOrder>();
-  if (!order || !GetNode()->Parent()) return 0;
-  float room = 0;
-  GetNode()->Parent()->ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& later) {
-    const auto* laterOrder = later.GetNode()->Get<engine::SiblingOrder>();
-    if (later.Node != Node || !later.Balloon || !laterOrder || laterOrder->Order <= order->Order) return;
-    room += later.GetNode()->LocalScale().y * (engine::Rect::Of(later.Balloon).Size().y + kLineGap);
-  });
-  return room;
+void UISpeechBubble::Follow() {
+  if (!Node) return;
+  stand_ = {Node->GetScreenPosition(), 0};
+  GetNode()->SetPosition(stand_);
 }
 
 // The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
 // takes the bubble along. A speaker hidden under the bars, such as a tall boss's head, still gets a line below them.
-void UISpeechBubble::Arrange() {
-  Follow();
-  if (!Balloon) return;
-  const engine::Box box = engine::Rect::Of(Balloon);
-  engine::Vec3 at = GetNode()->Position();
-  if (Node) {
-    at.y += RoomForLaterLines();
-    const float top = engine::kCanvasHeight - std::max(kScreenMargin, TopInset);
-    const float above = at.y + Balloon->LocalPosition().y + box.Max.y - top;
-    at.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);
-    GetNode()->SetPosition(at);
+void UISpeechBubble::StandOverSpeaker() {
+  if (Node && Balloon) {
+    Follow();
+    const engine::Box box = engine::Rect::Of(Balloon);
+    const float above = stand_.y + Balloon->LocalPosition().y + box.Max.y - ScreenTop();
+    stand_.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);
+    const float shift = std::max(kScreenMargin - (stand_.x + box.Min.x), 0.0f) -
+                        std::max(stand_.x + box.Max.x - (engine::kCanvasWidth - kScreenMargin), 0.0f);
+    const float most = std::max(box.Size().x / 2 - kTailRoom, 0.0f);
+    Balloon->SetLocalPosition({std::clamp(shift, -most, most), Balloon->LocalPosition().y, 0});
   }
-  const float shift = std::max(kScreenMargin - (at.x + box.Min.x), 0.0f) -
-                      std::max(at.x + box.Max.x - (engine::kCanvasWidth - kScreenMargin), 0.0f);
-  const float most = std::max(box.Size().x / 2 - kTailRoom, 0.0f);
-  Balloon->SetLocalPosition({std::clamp(shift, -most, most), Balloon->LocalPosition().y, 0});
+  GetNode()->SetPosition(stand_);
 }
+
+// The text fills the balloon less its margins.
+float UISpeechBubble::TextHeight() const {
+  const auto* rect = Text->GetNode()->Get<engine::Rect>();
+  return Balloon->LocalPosition().y + engine::Rect::Of(Balloon).Max.y - (rect ? rect->Margin.Top : 0);
+}
+
+float UISpeechBubble::Headroom() const { return std::max(ScreenTop() - BalloonBox().Max.y, 0.0f); }
+
+void UISpeechBubble::Rise(float height) { GetNode()->SetPosition(GetNode()->Position() + engine::Vec3(0, height, 0)); }
+
+float UISpeechBubble::ScreenTop() const { return engine::kCanvasHeight - std::max(kScreenMargin, TopInset); }
 
 }  // namespace ui

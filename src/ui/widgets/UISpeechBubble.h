@@ -11,8 +11,9 @@ class AUINode;
 
 namespace ui {
 
-// One line over a character's head. It keeps real time, so it opens and closes while the game is paused too.
-class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
+// One line over a character's head. It keeps real time, so it opens and closes while the game is paused too. A
+// UISpeechLayout over it keeps it over its speaker.
+class UISpeechBubble : public core::UIGame {
  public:
   static inline int ORDER = 0;  // The newest bubble is in front.
 
@@ -36,18 +37,32 @@ class UISpeechBubble : public core::UIGame, public engine::ILayoutPart {
   bool AutoRelease() const { return bound_; }
   // Opens it; `completed` is called when it has closed again.
   UISpeechBubble* Animation(engine::Callback<> completed);
+  // Folds it shut now, even before its time is up or while it is still opening.
+  void Close();
+
+  int Order() const;
+  // Puts it over its speaker, inside the screen, as if it were the only line up; where it last stood there once the
+  // speaker has gone.
+  void StandOverSpeaker();
+  // From its tail's tip to the top of its text, once it is open.
+  float TextHeight() const;
+  // How far it can rise from where it stands before the bars hide it.
+  float Headroom() const;
+  void Rise(float height);
+  // Where they are on the canvas now.
+  engine::Box BalloonBox() const { return engine::Rect::OnCanvas(*Balloon); }
+  engine::Box TextBox() const { return engine::Rect::OnCanvas(*Text->GetNode()); }
 
   void Describe(engine::Fields& f) override;
   void OnFrame() override;
   void OnDisable() override;
-  // Following at the end of the frame keeps it steady over a speaker and a camera that have moved since OnFrame.
-  void Arrange() override;
 
  private:
   void Follow();
-  float RoomForLaterLines() const;
+  float ScreenTop() const;
   void Finish();
 
+  engine::Vec3 stand_{0};
   bool bound_ = false;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/BaseCamera.h"
 #include "game/records/Contents.h"
+#include "tables/localisation/RowText.h"
+#include "tools/driver/CoveredLines.h"
 #include "ui/ScreenTest.h"
 #include "ui/hud/UICombat.h"
 #include "ui/hud/UIDamaged.h"
@@ -13,6 +15,7 @@
 #include "ui/widgets/UITopMenu.h"
 #include "world/characters/APoint.h"
 #include "world/hero/CPlayer.h"
+#include "world/stage/ANPC.h"
 
 namespace ui {
 namespace {
@@ -107,8 +110,8 @@ TEST_F(Hud, ASecondToastStartsOverEvenUnderAPause) {
 
 TEST_F(Hud, BubblesCloseOnTimeUnderAPauseAndWithoutTheirSpeaker) {
   PlayInArena();
-  const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, 2, 0});
-  const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, 2, 0});
+  const engine::Lease<UISpeechBubble> first = Say("NotifyFull", {1, -2, 0});
+  const engine::Lease<UISpeechBubble> second = Say("NotifyThanks", {1, -2, 0});
   speaker_->GetNode()->Destroy();
   Tap(Tab("Skill"));
   StepSeconds(1.9f);
@@ -135,6 +138,56 @@ TEST_F(Hud, ALaterLineOfASpeakerIsInFrontAndTheEarlierOneStandsWholeAboveIt) {
   ASSERT_TRUE(first && !second);
   EXPECT_NEAR(balloon(*first).Min.y, alone, 0.5f);
 }
+
+// As stage 1 begins, the innkeeper stands up and to the right of the hero. She has a line up, begun while the stage
+// was loading or after the hero's first line, when the hero says the stage's line and then the first guide's. When she
+// speaks again, four lines leave no room under the bars and earlier ones may fold; but whatever is up reads whole.
+class StageOneLines : public Hud, public testing::WithParamInterface<bool> {
+ protected:
+  static bool InnkeeperSays(const char* key) {
+    actor::ANPC* innkeeper = Find<actor::ANPC>();
+    table::RowSpeechBubble line;
+    line.Id = 1;
+    line.Key = key;
+    line.Duration = 6000;
+    return innkeeper && innkeeper->Speech(line);
+  }
+  // Whether a bubble shows that line, or stands open with it.
+  static bool Shows(const char* key, bool open = false) {
+    bool shows = false;
+    engine::Scene::Root().ForEachInChildren<UISpeechBubble>(engine::Inactive::Skip, [&](const UISpeechBubble& bubble) {
+      shows = shows || ((!open || !bubble.IsClose) && bubble.Text->Text() == table::RowText::GetString(key));
+    });
+    return shows;
+  }
+  static bool IsUp(const char* key) { return Shows(key, true); }
+  bool StepWatchingUntil(const std::function<bool()>& condition, float seconds = 30) {
+    return StepUntil([&] { return covered_.Watch(), condition(); }, seconds);
+  }
+  driver::CoveredLines covered_;
+};
+
+TEST_P(StageOneLines, TheHeroAndTheInnkeeperReadEachOthersLinesWhole) {
+  const bool whileLoading = GetParam();
+  UseArena(R"({"Props": {"Children": {"Innkeeper": {"Extends": "Actors/Stage/NPC", "Position": [1.5, 1],
+      "Components": {"ANPC": {"WaitMin": 100, "WaitMax": 100}}}}}})");
+  driver::StoreRecord(driver::SettledRecord());
+  Launch();
+  ASSERT_TRUE(!whileLoading || StepWatchingUntil([] { return InnkeeperSays("SpeechNPC1_3"); }));
+  ASSERT_TRUE(StepWatchingUntil([] { return Shows("SpeechEnterStage1"); }));
+  ASSERT_TRUE(whileLoading || InnkeeperSays("SpeechNPC1_3"));
+  EXPECT_FALSE(Shows("GuideJoystick"));
+  EXPECT_TRUE(
+      StepWatchingUntil([] { return IsUp("GuideJoystick") && IsUp("SpeechNPC1_3") && IsUp("SpeechEnterStage1"); }, 5));
+  ASSERT_TRUE(InnkeeperSays("SpeechNPC1_1"));
+  ASSERT_TRUE(StepWatchingUntil([] { return IsUp("SpeechNPC1_1"); }));
+  EXPECT_TRUE(IsUp("GuideJoystick"));
+  EXPECT_EQ(covered_.Frames(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, StageOneLines, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "SheBeganWhileTheStageLoaded" : "SheBeganAfterTheHerosFirstLine";
+});
 
 TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
   PlayInArena();

@@ -19,6 +19,8 @@ done
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
 localedef --inputfile=de_DE --charmap=UTF-8 "$locales/de_DE.UTF-8"
-LOCPATH=$locales LANG=ko_KR.UTF-8 LANGUAGE=ko LC_ALL= LC_NUMERIC=de_DE.UTF-8 \
+# While LOCPATH is set, glibc's newlocale leaks its copy of the search path, which the sanitizers would call ours.
+echo 'leak:__argz_add_sep' >"$locales/leaks.supp"
+LSAN_OPTIONS=suppressions=$locales/leaks.supp LOCPATH=$locales LANG=ko_KR.UTF-8 LANGUAGE=ko LC_ALL= LC_NUMERIC=de_DE.UTF-8 \
   ctest --test-dir "$root/build/${presets[0]}" --parallel "$(nproc)" --output-on-failure \
   --exclude-regex '^(play|fuzz)[.]' "$@"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The bot plays a new record through all eight stages and the ending, back to the first stage, and logs no error.
+# The bot plays a new record through all eight stages and the ending, back to the first stage, and logs no error. No
+# line is ever covered by another, nor, while its speaker is in sight, hidden by the bars or the screen's edge.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -13,3 +14,4 @@ cat "$work/out.txt" "$work/errors.txt"
 [[ $status == 0 && ! -s $work/errors.txt ]]
 grep -q '^stage 8 cleared' "$work/out.txt"
 grep -q '^now in stage 1,' "$work/out.txt"
+grep -q '^now in stage 1,.* 0 frames with a line covered, 0 with a line hidden;' "$work/out.txt"

@@ -44,8 +44,12 @@ void Playthrough::Run() {
     if (photographer_) photographer_->Shoot("Failure");
     throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
   }
-  fmt::print("now in stage {}, after {} frames; {}; {} frames with a line covered\n", Driver::Dungeon()->RowStage.Id,
-             Time::Frame(), umpire_.Figures(), coveredLines_.Frames());
+  fmt::print(
+      "now in stage {}, after {} frames; {}; {} frames with a line covered, {} with a line hidden; {} of {} lines "
+      "folded "
+      "early\n",
+      Driver::Dungeon()->RowStage.Id, Time::Frame(), umpire_.Figures(), lines_.CoveredFrames(), lines_.HiddenFrames(),
+      lines_.EarlyFolds(), lines_.Lines());
   if (costs_) costs_->Print();
   game_.Quit();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error as it quit");
@@ -55,7 +59,7 @@ void Playthrough::Frame() {
   costs_ ? costs_->Measure([this] { game_.Step(); }) : game_.Step();
   logbook_.Watch();
   umpire_.Watch();
-  coveredLines_.Watch();
+  lines_.Watch();
   if (census_) census_->Watch();
   if (photographer_) photographer_->Watch();
   if (game_.Errors() > 0) throw std::runtime_error("The game logged an error");

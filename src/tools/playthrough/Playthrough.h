@@ -3,8 +3,8 @@
 #include <optional>
 #include <random>
 
-#include "tools/driver/CoveredLines.h"
 #include "tools/driver/HeadlessGame.h"
+#include "tools/driver/LineWatch.h"
 #include "tools/playthrough/CensusLog.h"
 #include "tools/playthrough/FrameCosts.h"
 #include "tools/playthrough/Logbook.h"
@@ -52,7 +52,7 @@ class Playthrough {
   Menus menus_;
   Logbook logbook_;
   Umpire umpire_;
-  driver::CoveredLines coveredLines_;
+  driver::LineWatch lines_;
   std::optional<CensusLog> census_;
   std::optional<Photographer> photographer_;
   std::optional<FrameCosts> costs_;

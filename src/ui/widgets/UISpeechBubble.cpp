@@ -16,8 +16,6 @@ const engine::Registered<UISpeechBubble> registered{"UISpeechBubble"};
 // A bubble whose animation was cut off is released this long after it should have closed.
 constexpr float kSafetySeconds = 10;
 constexpr float kScreenMargin = 8;
-// The tail stays this far inside the balloon's ends.
-constexpr float kTailRoom = 38;
 
 }  // namespace
 
@@ -66,7 +64,7 @@ UISpeechBubble* UISpeechBubble::Animation(engine::Callback<> completed) {
   return this;
 }
 
-void UISpeechBubble::Close() {
+void UISpeechBubble::Fold() {
   if (SequenceClose.IsActive()) return;
   IsClose = true;
   SequenceOpen.Kill();
@@ -79,7 +77,7 @@ void UISpeechBubble::Close() {
 void UISpeechBubble::OnFrame() {
   const float now = engine::Time::Real();
   if (AutoRelease() && now >= CloseSec + kSafetySeconds) return Finish();
-  if (!IsClose && now >= CloseSec) Close();
+  if (!IsClose && now >= CloseSec) Fold();
 }
 
 void UISpeechBubble::Finish() {
@@ -105,29 +103,31 @@ int UISpeechBubble::Order() const {
 void UISpeechBubble::Follow() {
   if (!Node) return;
   stand_ = {Node->GetScreenPosition(), 0};
+  head_ = stand_.y;
   GetNode()->SetPosition(stand_);
 }
 
-// The balloon gives way to the screen's edges only as far as it still hangs on its speaker: one who is out of sight
-// takes the bubble along. A speaker hidden under the bars, such as a tall boss's head, still gets a line below them.
+// While any of its speaker is in sight, from its feet up to where the line hangs, the whole line stands below the bars
+// and inside the screen's sides, even over a tall boss whose head is above the screen. A speaker who walks out of sight
+// over the top takes the line along, its balloon's top no lower than the speaker's feet, so that it leaves smoothly.
 void UISpeechBubble::StandOverSpeaker() {
   if (Node && Balloon) {
     Follow();
     const engine::Box box = engine::Rect::Of(Balloon);
-    const float above = stand_.y + Balloon->LocalPosition().y + box.Max.y - ScreenTop();
-    stand_.y -= std::clamp(above, 0.0f, box.Size().y + TopInset);
+    const float tall = Balloon->LocalPosition().y + box.Max.y;  // from the tail's tip to the balloon's top
+    ground_ = std::min(Node->GetGroundScreenPosition().y, stand_.y);
+    const float speaker = stand_.y - ground_;
+    const float above = stand_.y + tall - ScreenTop();
+    stand_.y -= std::clamp(above, 0.0f, std::max(tall + speaker, box.Size().y + TopInset));
     const float shift = std::max(kScreenMargin - (stand_.x + box.Min.x), 0.0f) -
                         std::max(stand_.x + box.Max.x - (engine::kCanvasWidth - kScreenMargin), 0.0f);
-    const float most = std::max(box.Size().x / 2 - kTailRoom, 0.0f);
+    // Past the screen's side the balloon goes along with its speaker, its end a margin from the tail.
+    const float most = box.Size().x / 2 + kScreenMargin;
     Balloon->SetLocalPosition({std::clamp(shift, -most, most), Balloon->LocalPosition().y, 0});
+  } else {
+    ground_ = stand_.y;
   }
   GetNode()->SetPosition(stand_);
-}
-
-// The text fills the balloon less its margins.
-float UISpeechBubble::TextHeight() const {
-  const auto* rect = Text->GetNode()->Get<engine::Rect>();
-  return Balloon->LocalPosition().y + engine::Rect::Of(Balloon).Max.y - (rect ? rect->Margin.Top : 0);
 }
 
 float UISpeechBubble::Headroom() const { return std::max(ScreenTop() - BalloonBox().Max.y, 0.0f); }

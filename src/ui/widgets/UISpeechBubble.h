@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/tasks/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -37,17 +39,20 @@ class UISpeechBubble : public core::UIGame {
   bool AutoRelease() const { return bound_; }
   // Opens it; `completed` is called when it has closed again.
   UISpeechBubble* Animation(engine::Callback<> completed);
-  // Folds it shut now, even before its time is up or while it is still opening.
-  void Close();
+  // Folds it shut now, even before its time is up or while it is still opening. Unlike Close(), which hides it at once,
+  // this lets it close as it would have on time, callback and all.
+  void Fold();
 
   int Order() const;
   // Puts it over its speaker, inside the screen, as if it were the only line up; where it last stood there once the
   // speaker has gone.
   void StandOverSpeaker();
-  // From its tail's tip to the top of its text, once it is open.
-  float TextHeight() const;
   // How far it can rise from where it stands before the bars hide it.
   float Headroom() const;
+  // How high its speaker's head stands on the screen, or last stood, whether or not the line hangs there.
+  float SpeakerHeight() const { return head_; }
+  // How far it can sink from where it stands and still hang over its speaker: as low as the speaker's feet.
+  float Footroom() const { return std::max(stand_.y - ground_, 0.0f); }
   void Rise(float height);
   // Where they are on the canvas now.
   engine::Box BalloonBox() const { return engine::Rect::OnCanvas(*Balloon); }
@@ -63,6 +68,8 @@ class UISpeechBubble : public core::UIGame {
   void Finish();
 
   engine::Vec3 stand_{0};
+  float head_ = 0;
+  float ground_ = 0;  // the height of its speaker's feet
   bool bound_ = false;
 };
 

@@ -19,6 +19,11 @@ class AUINode final : public APoint {
 
   // In canvas units.
   engine::Vec2 GetScreenPosition();
+  // Where what it marks stands, such as a speaker's feet under its head, in canvas units.
+  engine::Vec2 GetGroundScreenPosition();
+
+ private:
+  engine::Vec2 ToScreen(engine::Vec3 place);
 };
 
 }  // namespace actor

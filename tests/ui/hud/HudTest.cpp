@@ -3,7 +3,7 @@
 #include "framework/BaseCamera.h"
 #include "game/records/Contents.h"
 #include "tables/localisation/RowText.h"
-#include "tools/driver/CoveredLines.h"
+#include "tools/driver/LineWatch.h"
 #include "ui/ScreenTest.h"
 #include "ui/hud/UICombat.h"
 #include "ui/hud/UIDamaged.h"
@@ -11,6 +11,7 @@
 #include "ui/widgets/UIContentProgress.h"
 #include "ui/widgets/UICurrencyGrid.h"
 #include "ui/widgets/UISpeechBubble.h"
+#include "ui/widgets/UISpeechLayout.h"
 #include "ui/widgets/UIToastMessage.h"
 #include "ui/widgets/UITopMenu.h"
 #include "world/characters/APoint.h"
@@ -26,9 +27,20 @@ class Hud : public ScreenTest {
   UISpeechBubble* Say(const char* key, engine::Vec3 at) {
     if (!speaker_) speaker_ = Make(R"({"Components": {"AUINode": {}}})")->Get<actor::AUINode>();
     speaker_->SetPosition(at);
-    auto* bubble = UI().AllocUIGame<UISpeechBubble>();
-    return bubble->SetText(key)->SetDuration(2)->SetUINode(speaker_)->Animation({bubble, [this] { ++closed_; }});
+    return Say(key, speaker_.Get());
   }
+  UISpeechBubble* Say(const char* key, actor::AUINode* speaker) {
+    auto* bubble = UI().AllocUIGame<UISpeechBubble>();
+    return bubble->SetText(key)->SetDuration(2)->SetUINode(speaker)->Animation({bubble, [this] { ++closed_; }});
+  }
+  // A speaker whose feet stand that far over the middle of the screen, and whose head is `tall` over them.
+  actor::AUINode* Speaker(engine::Vec2 feet, float tall) {
+    engine::Node* body = Make(R"({"Children": {"Head": {"Components": {"AUINode": {}}}}})");
+    body->SetPosition(Camera() + engine::Vec3(feet, 0));
+    body->Find("Head")->SetLocalPosition({0, tall, 0});
+    return body->GetInChildren<actor::AUINode>();
+  }
+  static engine::Vec3 Camera() { return {engine::Vec2(Find<core::BaseCamera>()->GetPosition()), 0}; }
   engine::Handle<actor::AUINode> speaker_;
   int closed_ = 0;
 };
@@ -162,9 +174,9 @@ class StageOneLines : public Hud, public testing::WithParamInterface<bool> {
   }
   static bool IsUp(const char* key) { return Shows(key, true); }
   bool StepWatchingUntil(const std::function<bool()>& condition, float seconds = 30) {
-    return StepUntil([&] { return covered_.Watch(), condition(); }, seconds);
+    return StepUntil([&] { return lines_.Watch(), condition(); }, seconds);
   }
-  driver::CoveredLines covered_;
+  driver::LineWatch lines_;
 };
 
 TEST_P(StageOneLines, TheHeroAndTheInnkeeperReadEachOthersLinesWhole) {
@@ -182,7 +194,7 @@ TEST_P(StageOneLines, TheHeroAndTheInnkeeperReadEachOthersLinesWhole) {
   ASSERT_TRUE(InnkeeperSays("SpeechNPC1_1"));
   ASSERT_TRUE(StepWatchingUntil([] { return IsUp("SpeechNPC1_1"); }));
   EXPECT_TRUE(IsUp("GuideJoystick"));
-  EXPECT_EQ(covered_.Frames(), 0);
+  EXPECT_EQ(lines_.CoveredFrames(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hud, StageOneLines, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
@@ -194,15 +206,44 @@ TEST_F(Hud, ABubbleStaysOnTheScreenWhileItsSpeakerDoes) {
   const UIContentProgress& bars = *Find<UIContentProgress>();
   const float barsBottom = std::min(engine::Rect::OnCanvas(*bars.GetNode()).Min.y,
                                     engine::Rect::OnCanvas(*bars.UITimeReduce->GetNode()).Min.y);
-  // The first speaker's head is under the bars over the top, the second's just below them.
-  for (const engine::Vec3& at : {engine::Vec3(2.7f, 5.5f, 0), engine::Vec3(2.7f, 4, 0), engine::Vec3(-2.7f, 0, 0)}) {
-    const UISpeechBubble* bubble =
-        Say("GuideJoystick", engine::Vec3(engine::Vec2(Find<core::BaseCamera>()->GetPosition()), 0) + at);
-    StepSeconds(1);
+  // The first speaker's head is under the bars over the top, the second's just below them. The last is a tall boss at
+  // the top of the screen, whose head is far above it while its feet are in sight.
+  const struct {
+    engine::Vec2 Feet;
+    float Tall;
+  } speakers[] = {{{2.7f, 5.5f}, 0}, {{2.7f, 4}, 0}, {{-2.7f, 0}, 0}, {{-0.5f, 2.5f}, 3.5f}, {{-3.2f, -1}, 1}};
+  for (const auto& speaker : speakers) {
+    driver::LineWatch lines;
+    const UISpeechBubble* bubble = Say("GuideJoystick", Speaker(speaker.Feet, speaker.Tall));
+    StepUntil([&] { return lines.Watch(), false; }, 1);
     const engine::Box box = engine::Rect::OnCanvas(*bubble->Balloon);
-    EXPECT_GE(box.Min.x, 0);
+    EXPECT_GE(box.Min.x, 0) << speaker.Feet.x;
     EXPECT_LE(box.Max.x, engine::kCanvasWidth);
-    EXPECT_LE(box.Max.y, barsBottom) << at.y;
+    EXPECT_LE(box.Max.y, barsBottom) << speaker.Feet.y;
+    EXPECT_EQ(lines.HiddenFrames(), 0) << speaker.Feet.y;
+  }
+}
+
+// Two lines of one speaker whose head is near the bars stand one over the other, each its whole time, as long as the
+// speaker leaves room for them over its feet; the earlier folds first only where it leaves none.
+TEST_F(Hud, ALineFoldsBeforeItsTimeOnlyForWantOfRoom) {
+  PlayInArena();
+  const struct {
+    float Feet, Tall;
+    int EarlyFolds;
+  } speakers[] = {{1.5f, 2.5f, 0}, {3.4f, 0.6f, 1}};
+  for (const auto& speaker : speakers) {
+    ASSERT_TRUE(StepUntil([] { return !Find<UISpeechLayout>()->GetNode()->GetInChildren<UISpeechBubble>(); }));
+    driver::LineWatch lines;
+    closed_ = 0;
+    actor::AUINode* head = Speaker({1, speaker.Feet}, speaker.Tall);
+    Say("NotifyFull", head);
+    Say("NotifyThanks", head);
+    EXPECT_TRUE(StepUntil([&] { return lines.Watch(), closed_ == 2; }, 2.5f));
+    EXPECT_EQ(lines.Lines(), 2);
+    EXPECT_EQ(lines.EarlyFolds(), speaker.EarlyFolds) << speaker.Feet;
+    EXPECT_EQ(lines.CoveredFrames(), 0);
+    EXPECT_EQ(lines.HiddenFrames(), 0);
   }
 }
 

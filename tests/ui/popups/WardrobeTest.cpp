@@ -6,6 +6,7 @@
 #include "ui/popups/UIPopupCostumeList.h"
 #include "ui/widgets/UICostume.h"
 #include "ui/widgets/UICostumeGuage.h"
+#include "ui/widgets/UISpeechBubble.h"
 #include "ui/widgets/UIStatPages.h"
 #include "world/hero/CPlayer.h"
 
@@ -131,6 +132,35 @@ TEST_F(WardrobeTest, AModelThatCannotBeLoadedIsSkipped) {
   EXPECT_TRUE(IsShown(Wardrobe().button_buy_ad));
   Browse(kKnight);
   EXPECT_TRUE(Wardrobe().UIPlayer);
+}
+
+// The model's own line is hidden when it ends and when the next costume has nothing to say, and a new line stands its
+// whole time.
+TEST_F(WardrobeTest, TheModelsLineStandsItsTimeAndGoesWithItsCostume) {
+  Replace("Tables/SpeechBubble.json", R"([
+    {"Id": 1001, "SpeechType": "Costume", "Key": "CostumeScoutLine1", "Duration": 2000, "Chance": 1},
+    {"Id": 1003, "SpeechType": "Costume", "Key": "CostumeWitchLine1", "Duration": 4000, "Chance": 1}])");
+  Start();
+  PressTab(Tab::Costume);
+  const ui::UISpeechBubble& line = *Wardrobe().GetNode()->GetInChildren<ui::UISpeechBubble>(engine::Inactive::Include);
+  const auto up = [&line] { return line.GetNode()->IsActive(); };
+  const auto open = [&] { return up() && !line.IsClose && line.GetNode()->LocalScale().y == 1; };
+  ASSERT_TRUE(up());
+  StepSeconds(1.5f);
+  EXPECT_TRUE(open());
+  EXPECT_TRUE(StepUntil([&] { return !up(); }, 0.5f));
+
+  Browse(kWitch);
+  StepSeconds(0.5f);
+  ASSERT_TRUE(open());
+  Press(Wardrobe().button_previous);
+  EXPECT_EQ(Wardrobe().SelectCostume, kMiner);
+  EXPECT_FALSE(up());
+
+  Press(Wardrobe().button_next);
+  StepSeconds(3.4f);
+  EXPECT_TRUE(open());
+  EXPECT_TRUE(StepUntil([&] { return !up(); }, 0.5f));
 }
 
 TEST_F(WardrobeTest, AStatBarShowsTheGainInGreenAndTheLossInRed) {

@@ -10,6 +10,7 @@
 #include "tools/check/ComponentRules.h"
 #include "tools/check/Glyphs.h"
 #include "tools/check/NeedRules.h"
+#include "tools/check/Ranges.h"
 #include "tools/check/References.h"
 
 namespace check {
@@ -33,6 +34,7 @@ void CheckNode(const engine::Node& node, const std::string& file, const Context&
     FollowReferences(engine::Fields::Of(*component), place, context);
     context.Judge(place, [&] { return ComponentProblem(*component, context.Rows); });
     if (const auto problem = NeedProblem(*component)) context.Found.Add(place, *problem);
+    for (const std::string& problem : ComponentRangeProblems(*component)) context.Found.Add(place + "." + problem);
     if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) CheckLabel(*label, place, context);
   }
   for (const auto& child : node.Children()) CheckNode(*child, file, context);

@@ -227,17 +227,28 @@ TEST_F(ContentCheckTest, ATableThatDoesNotLoadGivesOneFaultAndSkipsTheChecksThat
   }
 }
 
-// A rule that needs no row of the table that did not load still gives its fault, though others of the same row are
-// skipped: a skill's body is in the laser table, and its name in the text table.
+// A rule that needs no row of the table that did not load still gives its fault, though others of the same row or
+// part are skipped: a skill's body is in the laser table and its name in the text table; a monster's attack sets off
+// an explosion and says a line.
 TEST_F(ContentCheckTest, ATableThatDoesNotLoadSkipsOnlyTheFaultsThatNeedItsRows) {
-  const ContentCheck& check = CheckWith({{"Tables/Skill.json", "\"SkillType\": \"Emit\"", "\"SkillType\": \"Laser\""},
-                                         {"Tables/Text.json", "}\n]", "},\n]"}},
-                                        "all");
-  EXPECT_THAT(check.Problems(),
-              UnorderedElementsAre(
-                  HasSubstr("Tables/Skill.json: [0] (Id 1, Level 1): there is no laser row with Id 1 and Level 1"),
-                  StartsWith("Tables/Text.json: parse error")));
-  EXPECT_THAT(check.Skipped(), ElementsAre(StartsWith("Tables/Text.json did not load, so ")));
+  const struct {
+    Change Fault, Unloaded;
+    const char* Found;
+  } cases[] = {
+      {{"Tables/Skill.json", "\"SkillType\": \"Emit\"", "\"SkillType\": \"Laser\""},
+       {"Tables/Text.json", "}\n]", "},\n]"},
+       "Tables/Skill.json: [0] (Id 1, Level 1): there is no laser row with Id 1 and Level 1"},
+      {{"Actors/Monster/SporeQueen.json", "\"SpeechId\": 20201", "\"SpeechId\": 29999"},
+       {"Tables/Explosion.json", "}\n]", "},\n]"},
+       "Actors/Monster/SporeQueen.json: SporeQueen/"},
+  };
+  for (const auto& [fault, unloaded, found] : cases) {
+    SCOPED_TRACE(found);
+    const ContentCheck& check = CheckWith({fault, unloaded}, "all");
+    const std::string file = unloaded.File;
+    EXPECT_THAT(check.Problems(), UnorderedElementsAre(StartsWith(found), StartsWith(file + ": parse error")));
+    EXPECT_THAT(check.Skipped(), ElementsAre(StartsWith(file + " did not load, so ")));
+  }
 }
 
 TEST_F(ContentCheckTest, ATableThatNoCheckNeedsSaysSo) {

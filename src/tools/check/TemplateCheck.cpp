@@ -32,7 +32,7 @@ void CheckNode(const engine::Node& node, const std::string& file, const Context&
     const std::string place =
         fmt::format("{}: {}: Components.{}", file, node.Path(), engine::ComponentType::NameOf(component->GetType()));
     FollowReferences(engine::Fields::Of(*component), place, context);
-    context.Judge(place, [&] { return ComponentProblem(*component, context.Rows); });
+    CheckComponentRows(*component, place, context);
     if (const auto problem = NeedProblem(*component)) context.Found.Add(place, *problem);
     for (const std::string& problem : ComponentRangeProblems(*component)) context.Found.Add(place + "." + problem);
     if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) CheckLabel(*label, place, context);

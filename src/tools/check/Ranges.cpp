@@ -41,6 +41,7 @@ constexpr std::string_view kNoNegativeTime = "a time can't be negative";
 constexpr std::string_view kWeight = "a weight in a draw can't be negative";
 constexpr std::string_view kScale = "a body or an effect of no size, or turned inside out, is not there to see or hit";
 constexpr std::string_view kGrade = "the frames and stars of a card go from 1 to 5";
+constexpr std::string_view kNoPush = "the game takes a negative knock-back as none, which is 0";
 constexpr std::string_view kHeals = "a negative one would heal what it hits";
 
 template <class Row>
@@ -79,7 +80,7 @@ std::span<const Range> RangesOf(const RowProjectile&) {
 
 std::span<const Range> RangesOf(const RowExplosion&) {
   static constexpr Range kRanges[] = {
-      {"Force", 0, kAny, "a negative knock-back pulls its victims in; 0 is none"},
+      {"Force", 0, kAny, kNoPush},
       {"Scale", 1, kAny, kScale},
       {"Delay", 0, kAny, kNoNegativeTime},
       {"Loop", 1, kAny, "an explosion of no pulses hits nothing"},
@@ -91,7 +92,7 @@ std::span<const Range> RangesOf(const RowExplosion&) {
 std::span<const Range> RangesOf(const RowHit&) {
   static constexpr Range kRanges[] = {
       {"Damage", 0, kAny, kHeals},        {"Scale", 0, kAny, "an effect can't be turned inside out; 0 shows none"},
-      {"Stun", 0, kAny, kNoNegativeTime}, {"Force", 0, kAny, "a negative knock-back is none; 0 is none"},
+      {"Stun", 0, kAny, kNoNegativeTime}, {"Force", 0, kAny, kNoPush},
       {"Slow", 0, kAny, kNoNegativeTime}, {"FeverUp", 0, kAny, "a hit can't empty the fever gauge"},
   };
   return kRanges;
@@ -111,7 +112,7 @@ std::span<const Range> RangesOf(const RowThrow&) {
       {"Delay", 0, kAny, kNoNegativeTime},
       {"Repeat", 0, kAny, "a count of throws can't be negative"},
       {"MinDistance", 0, kAny, "a distance can't be negative"},
-      {"MaxDistance", 0, kAny, "a throw lands no further than this", "MinDistance"},
+      {"MaxDistance", 0, kAny, "each throw draws its distance from MinDistance to MaxDistance", "MinDistance"},
       {"Duration", 1, kAny, "a flight of no time lands before it flies"},
       {"Scale", 1, kAny, kScale},
   };
@@ -133,7 +134,7 @@ std::span<const Range> RangesOf(const RowMonster&) {
       {"Scale", 1, kAny, kScale},
       {"Attack", 0, kAny, kHeals},
       {"Health", 1, kAny, "a monster with no health can't be killed, and its stage stalls"},
-      {"Speed", 0, kAny, "a negative speed walks it away from where it heads; 0 keeps it in place"},
+      {"Speed", 0, kAny, "a negative speed runs it away from the hero it chases; 0 keeps it in place"},
   };
   return kRanges;
 }
@@ -142,7 +143,7 @@ std::span<const Range> RangesOf(const RowStage&) {
   static constexpr Range kRanges[] = {
       {"Id", 1, kAny, "the chain of stages starts at 1"},
       {"CoffeeTimeReward", 0, kAny, kNoNegativeTime},
-      {"Donation", 1, kAny, "a donation gathers a coin each time this passes, so it needs some time"},
+      {"Donation", 1, kAny, "the coins gathered are the time waited divided by this"},
       {"MaxDonation", 0, kAny, "a donation can't gather fewer than no coins; 0 has no donation"},
       {"FreeReward", 0, kAny, "a reward can't take coins; 0 has no free reward"},
   };

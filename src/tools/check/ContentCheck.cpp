@@ -11,9 +11,9 @@
 #include "tools/check/EachRow.h"
 #include "tools/check/Glyphs.h"
 #include "tools/check/KeyRules.h"
-#include "tools/check/Ranges.h"
 #include "tools/check/References.h"
 #include "tools/check/RowRules.h"
+#include "tools/check/TableRanges.h"
 #include "tools/check/TableRead.h"
 #include "tools/check/TemplateCheck.h"
 
@@ -69,7 +69,7 @@ void ContentCheck::LoadTables() {
 void ContentCheck::CheckTables() {
   std::apply([this](auto... rows) { (FollowRows<decltype(rows)>(context_), ...); }, table::AllRows{});
   CheckKeys(context_);
-  CheckRanges(context_);
+  CheckTableRanges(context_);
   CheckRowRules(context_);
   CheckTextGlyphs(context_);
 }

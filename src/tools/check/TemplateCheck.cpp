@@ -7,10 +7,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "tables/localisation/UILocalize.h"
+#include "tools/check/ComponentRanges.h"
 #include "tools/check/ComponentRules.h"
 #include "tools/check/Glyphs.h"
 #include "tools/check/NeedRules.h"
-#include "tools/check/Ranges.h"
 #include "tools/check/References.h"
 
 namespace check {

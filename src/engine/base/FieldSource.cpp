@@ -16,6 +16,13 @@ FieldSource FieldSource::Lenient() const {
   return lenient;
 }
 
+// A value as the file has it, for a fault: `"ten"`, `2.5`, or the start of a longer one.
+std::string FieldSource::Written() const {
+  constexpr size_t kLongest = 40;
+  const std::string text = value_->dump();
+  return text.size() > kLongest ? fmt::format("{}...", std::string_view(text).substr(0, kLongest)) : text;
+}
+
 bool FieldSource::IsNull() const { return value_->is_null(); }
 bool FieldSource::IsText() const { return value_->is_string(); }
 bool FieldSource::IsNumber() const { return value_->is_number(); }
@@ -54,27 +61,27 @@ FieldSource FieldSource::At(std::string_view key) const {
 }
 
 void FieldSource::Read(bool& out) const {
-  if (!value_->is_boolean()) Fail("expected true or false");
+  if (!value_->is_boolean()) Fail(Written() + " is neither true nor false");
   out = value_->get<bool>();
 }
 
 void FieldSource::Read(int& out) const {
   const double number = IsNumber() ? value_->get<double>() : 0.5;
-  if (number != std::trunc(number)) Fail("expected a whole number");
+  if (number != std::trunc(number)) Fail(Written() + " is not a whole number");
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-    Fail("the number is too big");
+    Fail(Written() + " is too big");
   out = static_cast<int>(number);
 }
 
 void FieldSource::Read(float& out) const {
-  if (!IsNumber()) Fail("expected a number");
-  if (std::abs(value_->get<double>()) > 1e9) Fail("the number is too big");
+  if (!IsNumber()) Fail(Written() + " is not a number");
+  if (std::abs(value_->get<double>()) > 1e9) Fail(Written() + " is too big");
   out = value_->get<float>();
 }
 
 void FieldSource::Read(std::string& out) const {
   if (IsNull()) return out.clear();
-  if (!IsText()) Fail("expected a text");
+  if (!IsText()) Fail(Written() + " is not a text");
   out = value_->get_ref<const std::string&>();
 }
 

@@ -60,6 +60,8 @@ class FieldSource {
   }
 
   [[noreturn]] void Fail(std::string_view problem) const;
+  // The value as the file has it, shortened: `"ten"`, `2.5`.
+  std::string Written() const;
 
  private:
   FieldSource Child(const Json& value, std::string_view key, size_t index) const;

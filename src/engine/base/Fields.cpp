@@ -1,5 +1,7 @@
 #include "engine/base/Fields.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,13 +19,17 @@ void Fields::Add(std::string_view name, void* value, const Kind& kind, Refers re
   fields_.push_back({name, value, &kind, refers});
 }
 
+const Fields::Field* Fields::Find(std::string_view key, bool anyCase) const {
+  auto field = std::ranges::find(fields_, key, &Field::Name);
+  if (field == fields_.end() && anyCase)
+    field = std::ranges::find_if(fields_, [&](const Field& f) { return SameLetters(f.Name, key); });
+  return field == fields_.end() ? nullptr : &*field;
+}
+
 void Fields::Read(const FieldSource& object) const {
   for (size_t i = 0, count = object.MemberCount(); i < count; ++i) {
     const FieldSource member = object.Member(i);
-    auto field = std::ranges::find(fields_, member.Key(), &Field::Name);
-    if (field == fields_.end() && object.IsLenient())
-      field = std::ranges::find_if(fields_, [&](const Field& f) { return SameLetters(f.Name, member.Key()); });
-    if (field != fields_.end())
+    if (const Field* field = Find(member.Key(), object.IsLenient()))
       field->Is->Read(member, field->Value);
     else if (!object.IsLenient())
       member.Fail("unknown field");
@@ -43,7 +49,9 @@ int detail::ReadEnum(const FieldSource& in, EnumTable names) {
   const auto name = in.Get<std::string>();
   for (const EnumEntry& entry : names)
     if (SameLetters(entry.Name, name)) return entry.Value;
-  in.Fail("unknown value \"" + name + "\"");
+  std::string known;
+  for (const EnumEntry& entry : names) known += fmt::format("{}{}", known.empty() ? "" : ", ", entry.Name);
+  in.Fail(fmt::format("\"{}\" is none of {}", name, known));
 }
 
 }  // namespace engine

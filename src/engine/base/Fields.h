@@ -75,6 +75,8 @@ class Fields {
   }
 
   const std::vector<Field>& All() const { return fields_; }
+  // The field of that name, or of that name in any letter case, or null.
+  const Field* Find(std::string_view key, bool anyCase) const;
   // Fields that the object does not mention keep their values.
   void Read(const FieldSource& object) const;
   void Write(FieldSink object) const;

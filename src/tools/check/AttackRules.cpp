@@ -28,9 +28,7 @@ std::optional<std::string> SkillTextProblem(const RowSkill& skill, Store rows) {
 }  // namespace
 
 void CheckAttackRows(const Context& context) {
-  EachRow<RowSkill>(context, [](const RowSkill& skill, Store rows) {
-    return First({AttackProblem(skill, rows), SkillTextProblem(skill, rows)});
-  });
+  EachRow<RowSkill>(context, AttackProblem, SkillTextProblem);
   EachRow<RowEmit>(context, [](const RowEmit& emit, Store rows) -> std::optional<std::string> {
     // An emit that stands in for another fires the bodies of the one it replaces.
     if (!rows.GetRows<RowChangeEmit>([&](const RowChangeEmit& change) { return change.Id == emit.Id; }).empty())
@@ -40,20 +38,26 @@ void CheckAttackRows(const Context& context) {
       return Missing(RowEx::GetRowProjectile(&rows, id, level).Id != 0, "projectile", id, level);
     return emit.EmitType == EmitType::Hit ? HitProblem(rows, id, level) : ExplosionProblem(rows, id, level);
   });
-  EachRow<RowProjectile>(context, [](const RowProjectile& shot, Store rows) {
-    return First({HitProblem(rows, shot.Id, shot.Level),
-                  shot.HitType == HitType::Explosion ? ExplosionProblem(rows, shot.Id, shot.Level) : std::nullopt});
-  });
+  EachRow<RowProjectile>(
+      context, [](const RowProjectile& shot, Store rows) { return HitProblem(rows, shot.Id, shot.Level); },
+      [](const RowProjectile& shot, Store rows) {
+        return shot.HitType == HitType::Explosion ? ExplosionProblem(rows, shot.Id, shot.Level) : std::nullopt;
+      });
   EachRow<RowExplosion>(context,
                         [](const RowExplosion& blast, Store rows) { return HitProblem(rows, blast.Id, blast.Level); });
   EachRow<RowLaser>(context, [](const RowLaser& beam, Store rows) { return HitProblem(rows, beam.Id, beam.Level); });
   EachRow<RowThrow>(context, [](const RowThrow& lob, Store rows) { return ExplosionProblem(rows, lob.Id, lob.Level); });
-  EachRow<RowAttachHit>(context, [](const RowAttachHit& attached, Store rows) {
-    const bool hits = !rows.GetRows<RowHit>([&](const RowHit& hit) { return hit.Id == attached.AttachId; }).empty();
-    return First({attached.HitType == HitType::Explosion ? ExplosionProblem(rows, attached.Id, attached.Level)
-                                                         : HitProblem(rows, attached.Id, attached.Level),
-                  hits ? std::nullopt : std::optional(fmt::format("AttachId names no hit: {}", attached.AttachId))});
-  });
+  EachRow<RowAttachHit>(
+      context,
+      [](const RowAttachHit& attached, Store rows) {
+        return attached.HitType == HitType::Explosion ? ExplosionProblem(rows, attached.Id, attached.Level)
+                                                      : HitProblem(rows, attached.Id, attached.Level);
+      },
+      [](const RowAttachHit& attached, Store rows) -> std::optional<std::string> {
+        if (!rows.GetRows<RowHit>([&](const RowHit& hit) { return hit.Id == attached.AttachId; }).empty())
+          return std::nullopt;
+        return fmt::format("AttachId names no hit: {}", attached.AttachId);
+      });
   EachRow<RowChangeEmit>(context, [](const RowChangeEmit& change, Store rows) {
     return Missing(RowEx::GetRowEmit(&rows, change.Id, change.Level).Id != 0, "emit", change.Id, change.Level);
   });

@@ -35,9 +35,12 @@ std::optional<std::string> LineProblem(const RowContainer& rows, SpeechType type
 std::optional<std::string> MonsterAttackProblem(const actor::AMonsterAttack& attack, const RowContainer& rows) {
   if (attack.RowSkill.Id == 0) return std::nullopt;
   if (const auto problem = AttackProblem(attack.RowSkill, rows)) return "RowSkill: " + *problem;
-  if (const auto* use = dynamic_cast<const actor::AMonsterAttackUse*>(&attack))
-    return LineProblem(rows, SpeechType::MonsterAttack, use->SpeechId);
   return std::nullopt;
+}
+
+std::optional<std::string> MonsterLineProblem(const actor::AMonsterAttack& attack, const RowContainer& rows) {
+  const auto* use = dynamic_cast<const actor::AMonsterAttackUse*>(&attack);
+  return use ? LineProblem(rows, SpeechType::MonsterAttack, use->SpeechId) : std::nullopt;
 }
 
 std::optional<std::string> StageProblem(const actor::AStage& stage, const RowContainer& rows) {
@@ -55,38 +58,46 @@ std::optional<std::string> SpawnerProblem(const actor::ASpawner& spawner, const 
 
 }  // namespace
 
-std::optional<std::string> ComponentProblem(const engine::Component& component, const RowContainer& rows) {
+void CheckComponentRows(const engine::Component& component, const std::string& place, const Context& context) {
   using namespace actor;
-  const RowContainer* store = &rows;
+  const RowContainer& rows = context.Rows;
+  const auto judge = [&](auto rule) { context.Judge(place, rule); };
   if (const auto* point = dynamic_cast<const ASpawnPoint*>(&component)) {
-    if (table::RowEx::GetRowMonster(store, point->GetMosterId(), point->GetMonsterLevel()).Id != 0) return std::nullopt;
-    return fmt::format("there is no monster {} at level {}", point->GetMosterId(), point->GetMonsterLevel());
-  }
-  if (const auto* attack = dynamic_cast<const AMonsterAttack*>(&component)) return MonsterAttackProblem(*attack, rows);
-  if (const auto* trap = dynamic_cast<const ATrap*>(&component)) {
-    if (trap->GetId() == 0 || table::RowEx::GetRowHit(store, trap->GetId(), trap->GetLevel()).IsValid())
-      return std::nullopt;
-    return fmt::format("there is no hit row with Id {} and Level {}", trap->GetId(), trap->GetLevel());
-  }
-  if (const auto* consumer = dynamic_cast<const AConsumer*>(&component))
-    return CurrencyProblem(rows, consumer->GetItemId(), consumer->GetItemLevel());
-  if (const auto* exchanger = dynamic_cast<const AExchanger*>(&component)) {
-    if (const auto problem = CurrencyProblem(rows, exchanger->Input.ItemId, exchanger->Input.ItemLevel))
-      return "Input: " + *problem;
-    if (const auto problem = CurrencyProblem(rows, exchanger->Output.ItemId, exchanger->Output.ItemLevel))
-      return "Output: " + *problem;
-    return std::nullopt;
-  }
-  if (const auto* chest = dynamic_cast<const ATreasureChest*>(&component)) {
+    judge([&]() -> std::optional<std::string> {
+      if (table::RowEx::GetRowMonster(&rows, point->GetMosterId(), point->GetMonsterLevel()).Id != 0)
+        return std::nullopt;
+      return fmt::format("there is no monster {} at level {}", point->GetMosterId(), point->GetMonsterLevel());
+    });
+  } else if (const auto* attack = dynamic_cast<const AMonsterAttack*>(&component)) {
+    judge([&] { return MonsterAttackProblem(*attack, rows); });
+    judge([&] { return MonsterLineProblem(*attack, rows); });
+  } else if (const auto* trap = dynamic_cast<const ATrap*>(&component)) {
+    judge([&]() -> std::optional<std::string> {
+      if (trap->GetId() == 0 || table::RowEx::GetRowHit(&rows, trap->GetId(), trap->GetLevel()).IsValid())
+        return std::nullopt;
+      return fmt::format("there is no hit row with Id {} and Level {}", trap->GetId(), trap->GetLevel());
+    });
+  } else if (const auto* consumer = dynamic_cast<const AConsumer*>(&component)) {
+    judge([&] { return CurrencyProblem(rows, consumer->GetItemId(), consumer->GetItemLevel()); });
+  } else if (const auto* exchanger = dynamic_cast<const AExchanger*>(&component)) {
+    for (const auto& [name, side] : {std::pair{"Input", &exchanger->Input}, std::pair{"Output", &exchanger->Output}})
+      judge([&]() -> std::optional<std::string> {
+        if (const auto problem = CurrencyProblem(rows, side->ItemId, side->ItemLevel))
+          return fmt::format("{}: {}", name, *problem);
+        return std::nullopt;
+      });
+  } else if (const auto* chest = dynamic_cast<const ATreasureChest*>(&component)) {
     const RewardData& reward = chest->GetAdRewardData();
-    return ItemProblem(rows, reward.ItemCategory, reward.ItemId, reward.ItemLevel);
+    judge([&] { return ItemProblem(rows, reward.ItemCategory, reward.ItemId, reward.ItemLevel); });
+  } else if (const auto* stage = dynamic_cast<const AStage*>(&component)) {
+    judge([&] { return StageProblem(*stage, rows); });
+  } else if (const auto* spawner = dynamic_cast<const ASpawner*>(&component)) {
+    judge([&] { return SpawnerProblem(*spawner, rows); });
+  } else if (const auto* speech = dynamic_cast<const ATriggerSpeech*>(&component)) {
+    judge([&] { return LineProblem(rows, SpeechType::Trigger, speech->Id); });
+  } else if (const auto* npc = dynamic_cast<const ANPC*>(&component)) {
+    judge([&] { return LineProblem(rows, SpeechType::NPC, npc->Id); });
   }
-  if (const auto* stage = dynamic_cast<const AStage*>(&component)) return StageProblem(*stage, rows);
-  if (const auto* spawner = dynamic_cast<const ASpawner*>(&component)) return SpawnerProblem(*spawner, rows);
-  if (const auto* speech = dynamic_cast<const ATriggerSpeech*>(&component))
-    return LineProblem(rows, SpeechType::Trigger, speech->Id);
-  if (const auto* npc = dynamic_cast<const ANPC*>(&component)) return LineProblem(rows, SpeechType::NPC, npc->Id);
-  return std::nullopt;
 }
 
 }  // namespace check

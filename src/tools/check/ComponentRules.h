@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "tools/check/Problems.h"
@@ -11,8 +10,8 @@ class Component;
 
 namespace check {
 
-// What is wrong with the rows that a component of the stage or of a monster names by id, or nothing: monsters
-// to spawn, currencies to pay or win, attacks to fire, hits to deal and lines to say.
-std::optional<std::string> ComponentProblem(const engine::Component& component, const table::RowContainer& rows);
+// Judges, at `place`, the rows that a component of the stage or of a monster names by id: monsters to spawn,
+// currencies to pay or win, attacks to fire, hits to deal and lines to say. Each of its kinds of row is judged alone.
+void CheckComponentRows(const engine::Component& component, const std::string& place, const Context& context);
 
 }  // namespace check

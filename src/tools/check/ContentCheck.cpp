@@ -4,15 +4,17 @@
 #include "engine/base/Content.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
-#include "framework/JsonEx.h"
 #include "game/services/Icons.h"
 #include "game/services/Materials.h"
 #include "tables/AllRows.h"
 #include "tables/localisation/Fonts.h"
 #include "tools/check/EachRow.h"
 #include "tools/check/Glyphs.h"
+#include "tools/check/KeyRules.h"
 #include "tools/check/References.h"
 #include "tools/check/RowRules.h"
+#include "tools/check/TableRanges.h"
+#include "tools/check/TableRead.h"
 #include "tools/check/TemplateCheck.h"
 
 namespace check {
@@ -26,17 +28,21 @@ bool IsTemplate(std::string_view path) {
   return std::ranges::none_of(kNotTemplates, [path](std::string_view folder) { return path.starts_with(folder); });
 }
 
+// A table with any fault is left out, as the game leaves it out.
 template <class Row>
-void LoadTable(LoadedTables& tables) {
-  bool loaded = false;
-  engine::Log::Guard([&] {
-    const std::string file = TableFile(core::ShortName<Row>());
+void LoadTable(LoadedTables& tables, Problems& found) {
+  std::vector<std::string> faults;
+  const std::string file = TableFile(core::ShortName<Row>());
+  try {
     const auto text = engine::Content::Read(file);
     if (!text) throw engine::ContentError(file + ": no such file");
-    tables.AddRows(core::JsonEx::FromJsonArray<Row>(*text, file));
-    loaded = true;
-  });
-  if (!loaded) tables.MarkUnloaded(core::ShortName<Row>());
+    std::vector<Row> rows = ReadRows<Row>(*text, file, faults);
+    if (faults.empty()) return tables.AddRows(std::move(rows));
+  } catch (const engine::ContentError& error) {
+    faults.emplace_back(error.what());
+  }
+  for (std::string& fault : faults) found.Add(std::move(fault));
+  tables.MarkUnloaded(core::ShortName<Row>());
 }
 
 template <class Row>
@@ -57,11 +63,13 @@ ContentCheck::ContentCheck() {
 ContentCheck::~ContentCheck() { engine::Log::SetListener({}); }
 
 void ContentCheck::LoadTables() {
-  std::apply([this](auto... rows) { (LoadTable<decltype(rows)>(rows_), ...); }, table::AllRows{});
+  std::apply([this](auto... rows) { (LoadTable<decltype(rows)>(rows_, found_), ...); }, table::AllRows{});
 }
 
 void ContentCheck::CheckTables() {
   std::apply([this](auto... rows) { (FollowRows<decltype(rows)>(context_), ...); }, table::AllRows{});
+  CheckKeys(context_);
+  CheckTableRanges(context_);
   CheckRowRules(context_);
   CheckTextGlyphs(context_);
 }
@@ -87,8 +95,12 @@ std::vector<std::string> ContentCheck::Skipped() const {
   std::vector<std::string> lines;
   for (const std::string& rowName : rows_.Unloaded()) {
     const auto skipped = found_.Skipped.find(rowName);
-    lines.push_back(fmt::format("{} did not load, so the {} checks that need its rows were skipped", TableFile(rowName),
-                                skipped == found_.Skipped.end() ? 0 : skipped->second));
+    const int count = skipped == found_.Skipped.end() ? 0 : skipped->second;
+    if (count == 0)
+      lines.push_back(fmt::format("{} did not load; no check needed its rows", TableFile(rowName)));
+    else
+      lines.push_back(fmt::format("{} did not load, so {} {} that needed its rows {} skipped", TableFile(rowName),
+                                  count, count == 1 ? "check" : "checks", count == 1 ? "was" : "were"));
   }
   return lines;
 }

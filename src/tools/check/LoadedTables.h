@@ -10,7 +10,8 @@
 namespace check {
 
 // The tables as the check loaded them. One that did not load reads as empty, as it does in the game, and each look
-// into it is noted: what a rule finds there only follows from that table's own fault.
+// into it is noted: what a rule finds there only follows from that table's own fault, so the rule is set aside. Each
+// rule is judged on its own (see Context::Judge), so a rule that needs no such table still gives its fault.
 class LoadedTables final : public table::RowContainer {
  public:
   void MarkUnloaded(std::string_view rowName) { unloaded_.emplace(rowName); }

@@ -12,14 +12,23 @@
 
 namespace check {
 
-// What is wrong with the content, a line each: the file, the place in it, and what is wrong there.
+// What is wrong with the content, a line each: the file, the place in it, and what is wrong there. A picture that
+// can't be drawn is one line, which names the places that use it.
 struct Problems {
   std::vector<std::string> Lines;
   // For each table that did not load, by the short name of its row type, how many checks needed it.
   std::map<std::string, int> Skipped;
 
-  void Add(std::string line) { Lines.push_back(std::move(line)); }
+  void Add(std::string line);
   void Add(std::string_view place, std::string_view problem) { Add(fmt::format("{}: {}", place, problem)); }
+
+ private:
+  struct Picture {
+    size_t Line;
+    std::vector<std::string> Users;
+  };
+  // By the picture's file and what is wrong with it.
+  std::map<std::string, Picture, std::less<>> pictures_;
 };
 
 // What every part of the check works with: the tables, loaded once, and the list it adds to.

@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "tables/localisation/UILocalize.h"
+#include "tools/check/ComponentRanges.h"
 #include "tools/check/ComponentRules.h"
 #include "tools/check/Glyphs.h"
 #include "tools/check/NeedRules.h"
@@ -31,8 +32,9 @@ void CheckNode(const engine::Node& node, const std::string& file, const Context&
     const std::string place =
         fmt::format("{}: {}: Components.{}", file, node.Path(), engine::ComponentType::NameOf(component->GetType()));
     FollowReferences(engine::Fields::Of(*component), place, context);
-    context.Judge(place, [&] { return ComponentProblem(*component, context.Rows); });
+    CheckComponentRows(*component, place, context);
     if (const auto problem = NeedProblem(*component)) context.Found.Add(place, *problem);
+    for (const std::string& problem : ComponentRangeProblems(*component)) context.Found.Add(place + "." + problem);
     if (const auto* label = dynamic_cast<const engine::Label*>(component.get())) CheckLabel(*label, place, context);
   }
   for (const auto& child : node.Children()) CheckNode(*child, file, context);

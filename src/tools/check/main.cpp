@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
   const int files = check.CheckAll();
   for (const std::string& problem : check.Problems()) std::fprintf(stderr, "error: %s\n", problem.c_str());
   for (const std::string& skipped : check.Skipped()) std::fprintf(stderr, "note: %s\n", skipped.c_str());
-  std::printf("%d files checked, %zu faults\n", files, check.Problems().size());
+  const size_t faults = check.Problems().size();
+  std::printf("%d files checked, %zu %s\n", files, faults, faults == 1 ? "fault" : "faults");
   return check.Problems().empty() ? 0 : 1;
 } catch (const std::exception& error) {
   engine::Log::Error(error.what());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Content.h"
+#include "engine/scene/TemplateFiles.h"
 #include "engine/scene/tiled/MapProperties.h"
 
 namespace engine::tiled {
@@ -14,6 +15,8 @@ namespace {
 
 struct MapObject {
   std::string Name;
+  std::string Class;       // the template that it extends, or ""
+  std::string ClassField;  // where that is in Tiled: "its Type", or "its tile's Type" when the object has none
   Json Node = Json::object();
   Transform World;
   std::vector<size_t> Children;
@@ -34,7 +37,10 @@ MapObject ReadObject(const FieldSource& source, const MapSheet& sheet) {
   MapObject object;
   if (const auto number = source.Find("gid")) {
     const PlacedTile tile = sheet.TileOf(*number);
-    if (base.empty()) base = tile.Is.Class;
+    if (base.empty()) {
+      base = tile.Is.Class;
+      object.ClassField = fmt::format("its tile's {}", tile.Is.ClassField);
+    }
     scale = size / tile.Is.Size * Vec2(tile.FlipX ? -1 : 1, tile.FlipY ? -1 : 1);
   } else if (size.x > 0 && size.y > 0) {
     position = Transform::Of(position, rotation, scale).Apply(size * Vec2(0.5f, -0.5f));
@@ -44,6 +50,8 @@ MapObject ReadObject(const FieldSource& source, const MapSheet& sheet) {
       object.Node["Components"]["BoxCollider"]["Size"] = {size.x, size.y};
   }
 
+  object.Class = base;
+  if (object.ClassField.empty()) object.ClassField = fmt::format("its {}", ClassField(source));
   if (!base.empty()) object.Node["Extends"] = base;
   if (rotation != 0) object.Node["Rotation"] = rotation;
   if (scale != Vec2(1)) object.Node["Scale"] = {scale.x, scale.y};
@@ -92,6 +100,10 @@ Json ReadObjectLayer(const FieldSource& layer, const MapSheet& sheet, std::strin
   const auto misplaced = [&](size_t i, std::string_view problem) {
     return ContentError(fmt::format("{}/{}: {}", place, objects[i].Name, problem));
   };
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (!objects[i].Class.empty() && !TemplateFiles::Exists(objects[i].Class))
+      throw misplaced(i, fmt::format("{} \"{}\" is no template", objects[i].ClassField, objects[i].Class));
+
   MapObject container;
   container.Node = sheet.LayerNode(layer);
   ApplyProperties(layer, {}, container.Node);

@@ -33,6 +33,8 @@ constexpr int kMostCells = 512;
 
 std::string ClassOf(const FieldSource& thing) { return Optional(thing, "type", Optional<std::string>(thing, "class")); }
 
+std::string_view ClassField(const FieldSource& thing) { return thing.Find("type") ? "Type" : "Class"; }
+
 MapSheet::MapSheet(const FieldSource& map, const std::string& file)
     : columns_(ReadSize(map.At("width"), kMostCells)),
       rows_(ReadSize(map.At("height"), kMostCells)),
@@ -64,6 +66,7 @@ void MapSheet::AddTileset(const FieldSource& tileset, const std::string& file, i
     tiles_[firstNumber + tile.At("id").Get<int>()] = {
         .Sprite = Beside(file, tile.At("image")).replace_extension().generic_string(),
         .Class = ClassOf(tile),
+        .ClassField = ClassField(tile),
         .Size = ToCells(ReadPixels(tile, "imagewidth", "imageheight")),
         .Solid = FindProperty<bool>(tile, "Solid").value_or(false)};
   }

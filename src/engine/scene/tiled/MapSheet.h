@@ -17,10 +17,13 @@ T Optional(const FieldSource& object, std::string_view key, T usual = {}) {
 
 // The class of a tile or an object. Versions of Tiled differ in what they call it.
 std::string ClassOf(const FieldSource& thing);
+// What Tiled calls that field where the class came from: "Type" up to version 1.8, "Class" after.
+std::string_view ClassField(const FieldSource& thing);
 
 struct Tile {
   std::string Sprite;
   std::string Class;
+  std::string_view ClassField;
   Vec2 Size{1};  // in cells
   bool Solid = false;
 };

@@ -13,6 +13,7 @@
 #include "tools/check/Glyphs.h"
 #include "tools/check/References.h"
 #include "tools/check/RowRules.h"
+#include "tools/check/SpokenLines.h"
 #include "tools/check/TemplateCheck.h"
 
 namespace check {
@@ -64,6 +65,7 @@ void ContentCheck::CheckTables() {
   std::apply([this](auto... rows) { (FollowRows<decltype(rows)>(context_), ...); }, table::AllRows{});
   CheckRowRules(context_);
   CheckTextGlyphs(context_);
+  CheckSpokenLines(context_);
 }
 
 void ContentCheck::CheckTemplate(std::string_view path) { check::CheckTemplate(path, context_); }

@@ -48,6 +48,8 @@ class UISpeechBubble : public core::UIGame {
   float TextHeight() const;
   // How far it can rise from where it stands before the bars hide it.
   float Headroom() const;
+  // The tallest balloon that stands whole below the bars over a speaker whose anchor is this high on the canvas.
+  float TallestBalloonOver(float anchorHeight) const;
   void Rise(float height);
   // Where they are on the canvas now.
   engine::Box BalloonBox() const { return engine::Rect::OnCanvas(*Balloon); }

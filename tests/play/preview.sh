@@ -7,20 +7,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none
 
-fail() {
-  echo "FAILED: $1"
+"$preview" -o "$work/bat.png" Actors/Monster/Bat
+# Each: what the error line holds, the picture asked for, and what to draw in it.
+failures=(
+  "Actors/Monster/Nothing.json: no such file|nothing.png|Actors/Monster/Nothing"
+  "can't write the picture|nowhere/bat.png|Actors/Monster/Bat"
+)
+for failure in "${failures[@]}"; do
+  IFS='|' read -r text picture path <<<"$failure"
+  if output=$("$preview" -o "$work/$picture" "$path" 2>&1) || ! grep -q "^error: .*$text" <<<"$output"; then
+    echo "FAILED: drawing $path into $picture, it said: $output"
+    exit 1
+  fi
+done
+left=$(find "$work" -mindepth 1 -printf '%P ')
+[[ $left == "bat.png " ]] || {
+  echo "FAILED: it left $left"
   exit 1
 }
-
-# It must fail with an error line that holds the text.
-expect_failure() {
-  local text=$1 output
-  shift
-  output=$("$preview" "$@" 2>&1) && fail "it accepted: $*"
-  grep -q "^error: .*$text" <<<"$output" || fail "for $* it said: $output"
-}
-
-"$preview" -o "$work/bat.png" Actors/Monster/Bat || fail "it could not draw the bat"
-expect_failure "Actors/Monster/Nothing.json: no such file" -o "$work/nothing.png" Actors/Monster/Nothing
-expect_failure "can't write the picture" -o "$work/nowhere/bat.png" Actors/Monster/Bat
-[[ $(find "$work" -printf '%P ') == " bat.png " ]] || fail "it left: $(find "$work" -printf '%P ')"

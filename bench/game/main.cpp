@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "Allocations.h"
 #include "Crowd.h"
@@ -58,9 +61,18 @@ void MonstersOnly(benchmark::State& state) { Measure(state, {.Monsters = static_
 BENCHMARK(FullCrowd)->Name("Crowd")->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(MonstersOnly)->Name("Chase")->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The file that --benchmark_out names, which a failed run must not leave behind to pass for its figures.
+std::optional<std::filesystem::path> OutputFile(int argc, char** argv) {
+  constexpr std::string_view kOption = "--benchmark_out=";
+  for (const std::string_view argument : std::span(argv, argc))
+    if (argument.starts_with(kOption)) return argument.substr(kOption.size());
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto output = OutputFile(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   try {
@@ -70,5 +82,8 @@ int main(int argc, char** argv) {
     engine::Log::Error(error.what());
   }
   crowd.reset();
-  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+  if (!failed) return EXIT_SUCCESS;
+  std::error_code ignored;
+  if (output) std::filesystem::remove(*output, ignored);
+  return EXIT_FAILURE;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -33,6 +34,13 @@ struct Fault {
   const char* Found;
 };
 
+// At least 400 characters of `line` over and over.
+std::string Lengthened(std::string_view line) {
+  std::string text;
+  while (std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }) < 400) text += line;
+  return text;
+}
+
 class ContentCheckTest : public testing::Test {
  protected:
   const ContentCheck& CheckWith(std::initializer_list<Change> changes, std::string_view checked) {
@@ -64,6 +72,8 @@ class ContentCheckTest : public testing::Test {
 };
 
 TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
+  const std::string longUS = Lengthened("Warm floor... That's not normal. ");
+  const std::string longJP = Lengthened("床があったかい…変だな。");
   const Fault faults[] = {
       // Resource paths.
       {"Tables/Monster.json", "Actors/Monster/Slime", "Actors/Monster/Slimy", "tables",
@@ -106,6 +116,13 @@ TEST_F(ContentCheckTest, EachKindOfFaultIsFoundWhereItIs) {
        "Korean/Caption: Components.Label.Text: MotoyaLMaru lacks U+D55C U+AD6D U+C5B4"},
       {"Catalogues/Fonts.json", "\"Font\": \"NanumSquareRound\"", "\"Font\": \"Nanum\"", "catalogues",
        "Catalogues/Fonts.json: Fonts.Elements[1].Font: there is no typeface \"Nanum\""},
+      // A line too long to stand over the hero below the bars.
+      {"Tables/Text.json", "Warm floor... That's not normal.", longUS.c_str(), "tables",
+       ".Key: \"SpeechEnterStage1\" in US makes a balloon"},
+      {"Tables/Text.json", "床があったかい…変だな。", longJP.c_str(), "tables",
+       ".Key: \"SpeechEnterStage1\" in JP makes a balloon"},
+      {"UI/Hud/SpeechBubble.json", "\"TopInset\": 176", "\"TopInset\": 400", "tables",
+       ".Key: \"SpeechEnterStage1\" in KR makes a balloon"},
       // Rows and ids that other rows name.
       {"Tables/Monster.json", "\"Drop\": 10101}", "\"Drop\": 99}", "tables",
        "Tables/Monster.json: [0] (Id 101, Level 1): Drop names the drop table 99"},

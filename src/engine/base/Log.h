@@ -25,6 +25,8 @@ class Log {
 
   // While a listener is set, it gets every line and nothing is printed.
   static void SetListener(Listener listener);
+  // How many errors have been logged since the program started, with a listener or without.
+  static int Errors();
 
   // Runs game code that the engine calls: what it throws is logged, and the frame goes on.
   template <class Function>

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -53,13 +55,23 @@ void Bitmap::Paste(const Bitmap& source, PixelRect from, int x, int y) {
   }
 }
 
+// Written beside the file and moved over it once whole, so that a failure leaves no half a picture, nor spoils the
+// one that was there.
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
                                          Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface};
-  if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
-  Log::Error("{}: can't write the picture: {}", file.string(), SDL_GetError());
+  std::filesystem::path part = file;
+  part += ".part";
+  std::error_code moved;
+  if (surface && IMG_SavePNG(surface.get(), part.c_str()) == 0) {
+    std::filesystem::rename(part, file, moved);
+    if (!moved) return true;
+  }
+  Log::Error("{}: can't write the picture: {}", file.string(), moved ? moved.message() : SDL_GetError());
+  std::error_code ignored;
+  std::filesystem::remove(part, ignored);
   return false;
 }
 

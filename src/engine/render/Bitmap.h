@@ -58,7 +58,7 @@ struct Bitmap {
   Bitmap Padded(PixelRect area) const;
   void Paste(const Bitmap& source, int x, int y) { Paste(source, {0, 0, source.Width, source.Height}, x, y); }
   void Paste(const Bitmap& source, PixelRect from, int x, int y);
-  // Logs an error and answers false when the file can't be written.
+  // Logs an error and answers false when the file can't be written, and leaves it as it was.
   bool SavePng(const std::filesystem::path& file) const;
 
   int Width = 0;

@@ -13,6 +13,7 @@
 #include "tools/check/KeyRules.h"
 #include "tools/check/References.h"
 #include "tools/check/RowRules.h"
+#include "tools/check/SpokenLines.h"
 #include "tools/check/TableRanges.h"
 #include "tools/check/TableRead.h"
 #include "tools/check/TemplateCheck.h"
@@ -72,6 +73,7 @@ void ContentCheck::CheckTables() {
   CheckTableRanges(context_);
   CheckRowRules(context_);
   CheckTextGlyphs(context_);
+  CheckSpokenLines(context_);
 }
 
 void ContentCheck::CheckTemplate(std::string_view path) { check::CheckTemplate(path, context_); }

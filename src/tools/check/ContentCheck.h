@@ -17,7 +17,7 @@ class ContentCheck {
   ~ContentCheck();
   ContentCheck(const ContentCheck&) = delete;
 
-  // The rows' references and the rules between rows, and the glyphs of the texts.
+  // The rows' references and the rules between rows, the glyphs of the texts, and the room of the spoken lines.
   void CheckTables();
   void CheckTemplate(std::string_view path);
   void CheckAnimator(const std::string& path);

@@ -41,7 +41,9 @@ void Playthrough::Run() {
     while (logbook_.StagesCleared() < stages_ || !Driver::IsPlaying()) Act();
     Linger();
   } catch (const std::runtime_error& failure) {
-    if (photographer_) photographer_->Shoot("Failure");
+    // A picture shows a stall. A game that logged an error has named it, and may not have loaded what it was asked
+    // for, which no picture should seem to show.
+    if (photographer_ && game_.Errors() == 0) photographer_->Shoot("Failure");
     throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
   }
   fmt::print(

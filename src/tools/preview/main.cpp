@@ -38,7 +38,10 @@ int main(int argc, char** argv) try {
 
   engine::Engine run(options);
   if (preview.Ui) StartPreviewApp(run, language);
-  return TakePreview(run, preview).SavePng(output) ? 0 : 1;
+  const engine::Bitmap picture = TakePreview(run, preview);
+  // A picture without what did not load would pass for the one that was asked for.
+  if (engine::Log::Errors() > 0) return 1;
+  return picture.SavePng(output) ? 0 : 1;
 } catch (const std::exception& error) {
   engine::Log::Error(error.what());
   return 1;

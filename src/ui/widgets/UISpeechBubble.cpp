@@ -132,6 +132,10 @@ void UISpeechBubble::StandOverSpeaker() {
 
 float UISpeechBubble::Headroom() const { return std::max(ScreenTop() - BalloonBox().Max.y, 0.0f); }
 
+float UISpeechBubble::TallestBalloonOver(float anchorHeight) const {
+  return ScreenTop() - anchorHeight - Balloon->LocalPosition().y;
+}
+
 void UISpeechBubble::Rise(float height) { GetNode()->SetPosition(GetNode()->Position() + engine::Vec3(0, height, 0)); }
 
 float UISpeechBubble::ScreenTop() const { return engine::kCanvasHeight - std::max(kScreenMargin, TopInset); }

@@ -53,6 +53,8 @@ class UISpeechBubble : public core::UIGame {
   float SpeakerHeight() const { return head_; }
   // How far it can sink from where it stands and still hang over its speaker: as low as the speaker's feet.
   float Footroom() const { return std::max(stand_.y - ground_, 0.0f); }
+  // The tallest balloon that stands whole below the bars over a speaker whose anchor is this high on the canvas.
+  float TallestBalloonOver(float anchorHeight) const;
   void Rise(float height);
   // Where they are on the canvas now.
   engine::Box BalloonBox() const { return engine::Rect::OnCanvas(*Balloon); }

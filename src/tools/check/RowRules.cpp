@@ -79,7 +79,9 @@ void CheckLines(const Context& context) {
       }
     }();
     if (owner.value_or(true)) return std::nullopt;
-    return fmt::format("a {} line with Id {} belongs to nothing", engine::EnumName(line.SpeechType), id);
+    const std::string_view kind = engine::EnumName(line.SpeechType);
+    const bool vowel = !kind.empty() && std::string_view("AEIOU").find(kind.front()) != std::string_view::npos;
+    return fmt::format("{} {} line with Id {} belongs to nothing", vowel ? "an" : "a", kind, id);
   });
 }
 

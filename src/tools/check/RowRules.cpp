@@ -79,7 +79,7 @@ void CheckLines(const Context& context) {
       }
     }();
     if (owner.value_or(true)) return std::nullopt;
-    const std::string_view kind = engine::EnumName(line.SpeechType);
+    const std::string kind{engine::EnumName(line.SpeechType)};
     const bool vowel = !kind.empty() && std::string_view("AEIOU").find(kind.front()) != std::string_view::npos;
     return fmt::format("{} {} line with Id {} belongs to nothing", vowel ? "an" : "a", kind, id);
   });

@@ -47,9 +47,8 @@ void Playthrough::Run() {
     throw std::runtime_error(fmt::format("{} {}", failure.what(), Whereabouts()));
   }
   fmt::print(
-      "now in stage {}, after {} frames; {}; {} frames with a line covered, {} with a line hidden; {} of {} lines "
-      "folded "
-      "early\n",
+      "now in stage {}, after {} frames; {}; {} frames with a line covered, {} with a line hidden; "
+      "{} of {} lines folded early\n",
       Driver::Dungeon()->RowStage.Id, Time::Frame(), umpire_.Figures(), lines_.CoveredFrames(), lines_.HiddenFrames(),
       lines_.EarlyFolds(), lines_.Lines());
   if (costs_) costs_->Print();
